@@ -55,3 +55,54 @@ function(tvo_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# tvo_folder(name [DEPS ...] [UI_DEPS ...])
+# Builds the sources of the current folder into two libraries:
+#   tvo_<name>     the Qt-free logic: every file whose name does not begin with "Qt" or "Torvalo";
+#   tvo_<name>_ui  the windows and Qt implementations: files named "Qt*" or "Torvalo*" (after the window).
+# main.cpp belongs to the folder's program, not to a library. Either library is an empty
+# interface target while the folder has no such files, so dependants can name both from the start.
+function(tvo_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(core "")
+  set(ui "")
+  foreach(f ${files})
+    get_filename_component(base ${f} NAME)
+    if(base STREQUAL "main.cpp")
+      continue()
+    elseif(base MATCHES "^(Qt|Torvalo)")
+      list(APPEND ui ${f})
+    else()
+      list(APPEND core ${f})
+    endif()
+  endforeach()
+
+  if(core)
+    tvo_library(tvo_${name} SOURCES ${core} DEPS ${ARG_DEPS})
+    set_target_properties(tvo_${name} PROPERTIES LINKER_LANGUAGE CXX)
+  else()
+    add_library(tvo_${name} INTERFACE)
+    target_include_directories(tvo_${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+    target_link_libraries(tvo_${name} INTERFACE ${ARG_DEPS})
+  endif()
+
+  if(ui)
+    tvo_library(tvo_${name}_ui QT SOURCES ${ui} DEPS tvo_${name} ${ARG_UI_DEPS})
+    set_target_properties(tvo_${name}_ui PROPERTIES LINKER_LANGUAGE CXX)
+  else()
+    add_library(tvo_${name}_ui INTERFACE)
+    target_link_libraries(tvo_${name}_ui INTERFACE tvo_${name} ${ARG_UI_DEPS})
+  endif()
+endfunction()
+
+# tvo_folder_tests(name [DEPS ...])
+# One test program <name>_tests from every .cpp file of the current test folder.
+function(tvo_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(sources)
+    tvo_test(${name}_tests SOURCES ${sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
