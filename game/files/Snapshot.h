@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace tvo {
+
+// The file keeps six lane flags whatever the track has.
+inline constexpr int SnapshotFileLanes = 6;
+
+// The current car at the start of its move: the move is plotted against it and a reset of
+// the move restores it. Tires and Brakes are working copies spent while plotting.
+struct Snapshot {
+    int Move = 0;                  // the movement roll
+    std::vector<bool> LaneUsed = std::vector<bool>(SnapshotFileLanes); // one flag per lane
+    int Segment = 0;
+    int Stops = 0;
+    int Lap = 0;
+    int Clsn = 0;                  // possible collisions still to resolve
+    int Tires = 0;
+    int Brakes = 0;
+    int Fuel = 0;
+    int Engine = 0;
+    int Gear = 0;
+    int Slipstream = 0;            // 1 when a slipstream was taken this move
+
+    // Lanes outside the flag list count as unused, so a lane code from a file cannot
+    // index past it.
+    bool laneUsed(int lane) const
+    {
+        return lane >= 0 && static_cast<std::size_t>(lane) < LaneUsed.size() && LaneUsed[lane];
+    }
+    void setLaneUsed(int lane, bool used)
+    {
+        if (lane >= 0 && static_cast<std::size_t>(lane) < LaneUsed.size())
+            LaneUsed[lane] = used;
+    }
+    // One cleared flag per lane of the loaded track; the file writer pads to six.
+    void clearLanes(int laneCount) { LaneUsed.assign(static_cast<std::size_t>(laneCount > 0 ? laneCount : 0), false); }
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+} // namespace tvo
