@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/files/GameLogRow.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tvo {
+
+// The tone the player chose for the commentary: plain information (always the first
+// phrase of a set) or colour comments (a phrase drawn at random).
+enum class CommentaryStyle { StandardInfo, Color };
+
+// Draws a whole number from 0 to n - 1 for n >= 1.
+using DrawBelow = std::function<int(int)>;
+
+// The names a phrase needs: the driver the event is about and the second car of the
+// two-car kinds. Team names only decide between the two overtaking sets.
+struct CommentaryNames {
+    std::string_view Driver;
+    std::string_view Team;
+    std::string_view OtherDriver;
+    std::string_view OtherTeam;
+};
+
+// One announcer phrase for an event. Names go in exactly as stored. With StandardInfo the
+// first phrase of the set is taken and nothing is drawn, except for maximum speed and
+// bogged down, which always draw. A kind without phrases gives "".
+std::string GetCommentary(CommentaryKind kind, const CommentaryNames& names, CommentaryStyle style,
+                          const DrawBelow& draw);
+
+// How a commentary phrase appears in the game log: indent, filter type, picture, colour,
+// and whether the phrase is set between apostrophes.
+struct CommentaryUsage {
+    int Blanks = 0;
+    GameLogEntryType EntryType = GameLogEntryType::Comments;
+    GameLogIcon Icon = GameLogIcon::None;
+    BgrColor Color = GameLogColor::Black;
+    bool Quoted = true;
+    // Written only while the Options box for comments is checked.
+    bool OnlyWhileCommentsShown = false;
+};
+
+// Usage of a kind's row; none for kinds without phrases.
+std::optional<CommentaryUsage> commentaryUsage(CommentaryKind kind);
+
+// Whether the car passed in an overtake held the first running position.
+enum class PassedCar { Other, Leader };
+
+// The game-log row of a commentary phrase, never bold: blanks, apostrophe, phrase (with
+// " for the lead!" or "!" after an overtake), apostrophe. None for kinds without phrases.
+std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::string_view phrase,
+                                           PassedCar passed = PassedCar::Other);
+
+} // namespace tvo
