@@ -5,6 +5,8 @@ namespace tvo {
 void RaceState::InitializeVariables(RaceWindowReset* window)
 {
     if (window) window->hideRaceViews();
+    Track.Lanes.assign(1, Lane{});
+    Track.Lanes[0].Spaces.assign(1, Space{});
     Hazards.clear();
     GameLog.reset();
     CurrRound = 0;

@@ -7,6 +7,7 @@
 #include "game/files/RaceClass.h"
 #include "game/files/RuleTable.h"
 #include "game/files/Snapshot.h"
+#include "track/TrackModel.h"
 
 #include <array>
 #include <vector>
@@ -31,6 +32,7 @@ public:
 // part that reads or changes it. CurrRound always equals GameLog.lastRound() once a step
 // is recorded through the engine.
 struct RaceState {
+    TrackModel Track;
     tvo::RaceClass RaceClass;
     int PitLane = 0;
     int GarageLane = 0;
@@ -50,9 +52,10 @@ struct RaceState {
     RuleTable Rules;
     float SpeedFactor = 1.0f;
 
-    // Empties the race before a game is built or loaded. Keeps the Game fields other
-    // than the pit colours and the statistics, the running order, the snapshot, the
-    // race class, the pit and garage lanes and the rules.
+    // Empties the race before a game is built or loaded: the track becomes one lane with
+    // one empty space. Keeps the Game fields other than the pit colours and the
+    // statistics, the running order, the snapshot, the race class, the track's start
+    // positions, corners and polygons, the pit and garage lanes and the rules.
     void InitializeVariables(RaceWindowReset* window = nullptr);
 
     int carCount() const { return static_cast<int>(Cars.size()); }

@@ -55,6 +55,12 @@ RaceState playedRace()
     race.PitLane = 3;
     race.GarageLane = 4;
     race.Rules.set(RuleKey::Blocking, 1);
+    race.Track.Lanes.resize(5);
+    race.Track.Lanes[2].Name = "Middle";
+    race.Track.Lanes[2].Spaces.resize(30);
+    race.Track.StartPositions[1] = 2005;
+    race.Track.Corners.resize(2);
+    race.Track.BackgroundPolygons.resize(3);
     return race;
 }
 
@@ -92,6 +98,11 @@ TEST(InitializeVariablesTest, EmptiesTheRaceAndKeepsWhatLoadersSetAgain)
     EXPECT_EQ(race.PitLane, 3);
     EXPECT_EQ(race.GarageLane, 4);
     EXPECT_EQ(race.Rules, before.Rules);
+    ASSERT_EQ(race.Track.Lanes.size(), 1u);
+    EXPECT_EQ(race.Track.Lanes[0], (Lane{"", {Space{}}}));
+    EXPECT_EQ(race.Track.StartPositions, before.Track.StartPositions);
+    EXPECT_EQ(race.Track.Corners, before.Track.Corners);
+    EXPECT_EQ(race.Track.BackgroundPolygons, before.Track.BackgroundPolygons);
 }
 
 TEST(RaceStateTest, CarAccessIsChecked)
