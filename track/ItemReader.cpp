@@ -1,0 +1,237 @@
+#include "track/ItemReader.h"
+
+#include "platform/Cp1252.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+namespace tvo {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the number at the start of `s` (0 when none): [+-] digits [. digits] [E [+-] digits].
+std::size_t numberLength(std::string_view s)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t expStart = j;
+        while (j < s.size() && isDigit(s[j])) ++j;
+        if (j > expStart) i = j;
+    }
+    return i;
+}
+
+std::optional<double> valueOf(std::string_view number)
+{
+    std::string s(number);
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    std::replace(s.begin(), s.end(), 'D', 'E');
+    std::replace(s.begin(), s.end(), 'd', 'E');
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // Tiny magnitudes underflow to zero; only large ones are an error.
+        const auto e = s.find_first_of("eE");
+        if (e != std::string::npos && s.find('-', e) != std::string::npos) return 0.0;
+        return std::nullopt;
+    }
+    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::optional<double> parseWholeNumber(std::string_view text)
+{
+    const std::size_t n = numberLength(text);
+    if (n == 0 || n != text.size()) return std::nullopt;
+    return valueOf(text);
+}
+
+std::optional<double> parseLeadingNumber(std::string_view text)
+{
+    const std::size_t n = numberLength(text);
+    if (n == 0) return 0.0;
+    return valueOf(text.substr(0, n));
+}
+
+ItemReader::ItemReader(std::string cp1252Bytes) : bytes_(std::move(cp1252Bytes)) {}
+
+bool ItemReader::atEnd() const
+{
+    return std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), bytes_.end(),
+                       [](char c) { return isBlank(c) || isLineEnd(c); });
+}
+
+int ItemReader::line() const
+{
+    return 1 + static_cast<int>(std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(itemStart_), '\n'));
+}
+
+template <class T> std::optional<T> ItemReader::fail(ItemError e)
+{
+    error_ = e;
+    return std::nullopt;
+}
+
+bool ItemReader::startItem()
+{
+    error_ = ItemError::None;
+    while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+    itemStart_ = pos_;
+    if (pos_ >= bytes_.size()) {
+        error_ = ItemError::PastEnd;
+        return false;
+    }
+    return true;
+}
+
+// After an item: blanks, then one comma or one line end, belong to it.
+void ItemReader::endItem()
+{
+    while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+    if (pos_ >= bytes_.size()) return;
+    if (bytes_[pos_] == ',' || bytes_[pos_] == '\n') {
+        ++pos_;
+    } else if (bytes_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    }
+}
+
+// At an opening quote: the text up to the closing quote; whatever follows it up to the
+// next comma or line end is dropped. Without a closing quote the text runs to the end.
+std::string ItemReader::quotedText()
+{
+    const std::size_t open = pos_ + 1;
+    const std::size_t close = bytes_.find('"', open);
+    if (close == std::string::npos) {
+        pos_ = bytes_.size();
+        error_ = ItemError::PastEnd;
+        return bytes_.substr(open);
+    }
+    std::string text = bytes_.substr(open, close - open);
+    pos_ = close + 1;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+    endItem();
+    return text;
+}
+
+std::string ItemReader::unquotedText()
+{
+    const std::size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+    std::string text = bytes_.substr(start, pos_ - start);
+    endItem();
+    return text;
+}
+
+std::string ItemReader::numberToken()
+{
+    const std::size_t start = pos_;
+    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isLineEnd(bytes_[pos_])) ++pos_;
+    std::string token = bytes_.substr(start, pos_ - start);
+    endItem();
+    return token;
+}
+
+std::optional<std::string> ItemReader::readText()
+{
+    if (!startItem()) return std::nullopt;
+    std::string raw = bytes_[pos_] == '"' ? quotedText() : unquotedText();
+    if (error_ != ItemError::None) return std::nullopt;
+    return cp1252ToUtf8(raw);
+}
+
+std::optional<double> ItemReader::readNumber()
+{
+    if (!startItem()) return std::nullopt;
+    const std::string token = bytes_[pos_] == '"' ? quotedText() : numberToken();
+    if (error_ != ItemError::None) return std::nullopt;
+    const std::optional<double> v = parseLeadingNumber(token);
+    if (!v) return fail<double>(ItemError::Overflow);
+    return v;
+}
+
+std::optional<int> ItemReader::readWhole(double lo, double hi)
+{
+    const std::optional<double> v = readNumber();
+    if (!v) return std::nullopt;
+    const double rounded = std::nearbyint(*v);
+    if (!(rounded >= lo && rounded <= hi)) return fail<int>(ItemError::Overflow);
+    return static_cast<int>(rounded);
+}
+
+std::optional<int> ItemReader::readInt16() { return readWhole(-32768.0, 32767.0); }
+std::optional<int> ItemReader::readInt32() { return readWhole(-2147483648.0, 2147483647.0); }
+std::optional<double> ItemReader::readDouble() { return readNumber(); }
+
+std::optional<float> ItemReader::readSingle()
+{
+    const std::optional<double> v = readNumber();
+    if (!v) return std::nullopt;
+    if (std::fabs(*v) > FLT_MAX) return fail<float>(ItemError::Overflow);
+    return static_cast<float>(*v);
+}
+
+std::optional<Item> ItemReader::readUntyped()
+{
+    if (!startItem()) return std::nullopt;
+    Item item;
+    if (bytes_[pos_] == '"') {
+        item.text = quotedText();
+        if (error_ != ItemError::None) return std::nullopt;
+        item.text = cp1252ToUtf8(item.text);
+        return item;
+    }
+    std::size_t end = pos_;
+    while (end < bytes_.size() && bytes_[end] != ',' && !isBlank(bytes_[end]) && !isLineEnd(bytes_[end])) ++end;
+    const std::string_view token(bytes_.data() + pos_, end - pos_);
+    if (numberLength(token) == token.size() && !token.empty()) {
+        const std::optional<double> v = valueOf(token);
+        item.text = numberToken();
+        if (!v) return fail<Item>(ItemError::Overflow);
+        item.isNumber = true;
+        item.number = *v;
+        return item;
+    }
+    item.text = cp1252ToUtf8(unquotedText());
+    return item;
+}
+
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::string* error, std::size_t limit)
+{
+    auto failWith = [&](const std::string& why) -> std::optional<std::string> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return failWith("not a file: " + path.string());
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return failWith("cannot read " + path.string());
+    if (size > limit) return failWith("file too large: " + path.string());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return failWith("cannot open " + path.string());
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() != static_cast<std::streamsize>(size)) return failWith("cannot read " + path.string());
+    return bytes;
+}
+
+} // namespace tvo
