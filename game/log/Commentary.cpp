@@ -97,6 +97,51 @@ std::string GetCommentary(CommentaryKind kind, const CommentaryNames& names, Com
     return expandPhrase(phrases[static_cast<std::size_t>(index)], names);
 }
 
+bool namesOtherCar(CommentaryKind kind)
+{
+    switch (kind) {
+    case K::Overtake:
+    case K::CloseSide:
+    case K::CloseBehind:
+    case K::CloseFront:
+    case K::Collision:
+    case K::NarrowEscape:
+    case K::CollisionAvoided: return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+const Car* carAt(std::span<const Car> Cars, int number)
+{
+    return number >= 0 && number < static_cast<int>(Cars.size()) ? &Cars[static_cast<std::size_t>(number)] : nullptr;
+}
+
+// The names of the cars an event reads; none when one of them is missing.
+std::optional<CommentaryNames> namesOf(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar)
+{
+    const Car* first = carAt(Cars, car);
+    const Car* second = namesOtherCar(kind) ? carAt(Cars, otherCar) : first;
+    if (!first || !second)
+        return std::nullopt;
+    CommentaryNames names{first->DriverName, first->TeamName, {}, {}};
+    if (namesOtherCar(kind)) {
+        names.OtherDriver = second->DriverName;
+        names.OtherTeam = second->TeamName;
+    }
+    return names;
+}
+
+} // namespace
+
+std::string GetCommentary(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
+                          CommentaryStyle style, const DrawBelow& draw)
+{
+    const auto names = namesOf(kind, Cars, car, otherCar);
+    return names ? GetCommentary(kind, *names, style, draw) : std::string();
+}
+
 std::optional<CommentaryUsage> commentaryUsage(CommentaryKind kind)
 {
     const auto* entry = std::find_if(Usages.begin(), Usages.end(), [kind](const UsageEntry& e) { return e.Kind == kind; });
@@ -119,6 +164,15 @@ std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::string_view
     if (usage->Quoted)
         text += '\'';
     return GameLogRow{usage->EntryType, usage->Icon, std::move(text), false, usage->Color};
+}
+
+std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
+                                           CommentaryStyle style, const DrawBelow& draw, PassedCar passed)
+{
+    const auto names = namesOf(kind, Cars, car, otherCar);
+    if (!names || !commentaryUsage(kind))
+        return std::nullopt;
+    return commentaryLogRow(kind, GetCommentary(kind, *names, style, draw), passed);
 }
 
 } // namespace tvo

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/files/Car.h"
 #include "game/files/GameLogRow.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,15 @@ struct CommentaryNames {
 std::string GetCommentary(CommentaryKind kind, const CommentaryNames& names, CommentaryStyle style,
                           const DrawBelow& draw);
 
+// The same for cars of the race by car number: car is the car the event is about,
+// otherCar the second car of the two-car kinds (callers pass 0 for the others). Gives ""
+// when a car the kind reads is not in Cars.
+std::string GetCommentary(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
+                          CommentaryStyle style, const DrawBelow& draw);
+
+// Whether a kind names a second car.
+bool namesOtherCar(CommentaryKind kind);
+
 // How a commentary phrase appears in the game log: indent, filter type, picture, colour,
 // and whether the phrase is set between apostrophes.
 struct CommentaryUsage {
@@ -52,6 +63,12 @@ enum class PassedCar { Other, Leader };
 // The game-log row of a commentary phrase, never bold: blanks, apostrophe, phrase (with
 // " for the lead!" or "!" after an overtake), apostrophe. None for kinds without phrases.
 std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::string_view phrase,
+                                           PassedCar passed = PassedCar::Other);
+
+// The phrase of an event and its game-log row in one call; none for kinds without
+// phrases or when a car the kind reads is not in Cars.
+std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
+                                           CommentaryStyle style, const DrawBelow& draw,
                                            PassedCar passed = PassedCar::Other);
 
 } // namespace tvo
