@@ -84,7 +84,7 @@ constexpr std::array<UsageEntry, 30> Usages{{
 } // namespace
 
 std::string GetCommentary(CommentaryKind kind, const CommentaryNames& names, CommentaryStyle style,
-                          const DrawBelow& draw)
+                          Random& random)
 {
     const OvertakeSet set = names.Team == names.OtherTeam ? OvertakeSet::TeamMates : OvertakeSet::Rivals;
     const auto phrases = commentaryPhrases(kind, set);
@@ -92,8 +92,8 @@ std::string GetCommentary(CommentaryKind kind, const CommentaryNames& names, Com
         return {};
     int index = 0;
     const int count = static_cast<int>(phrases.size());
-    if ((style == CommentaryStyle::Color || alwaysDrawn(kind)) && draw)
-        index = std::clamp(draw(count), 0, count - 1);
+    if (style == CommentaryStyle::Color || alwaysDrawn(kind))
+        index = std::clamp(random.roll(count), 0, count - 1);
     return expandPhrase(phrases[static_cast<std::size_t>(index)], names);
 }
 
@@ -136,10 +136,10 @@ std::optional<CommentaryNames> namesOf(CommentaryKind kind, std::span<const Car>
 } // namespace
 
 std::string GetCommentary(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
-                          CommentaryStyle style, const DrawBelow& draw)
+                          CommentaryStyle style, Random& random)
 {
     const auto names = namesOf(kind, Cars, car, otherCar);
-    return names ? GetCommentary(kind, *names, style, draw) : std::string();
+    return names ? GetCommentary(kind, *names, style, random) : std::string();
 }
 
 std::optional<CommentaryUsage> commentaryUsage(CommentaryKind kind)
@@ -167,12 +167,12 @@ std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::string_view
 }
 
 std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
-                                           CommentaryStyle style, const DrawBelow& draw, PassedCar passed)
+                                           CommentaryStyle style, Random& random, PassedCar passed)
 {
     const auto names = namesOf(kind, Cars, car, otherCar);
     if (!names || !commentaryUsage(kind))
         return std::nullopt;
-    return commentaryLogRow(kind, GetCommentary(kind, *names, style, draw), passed);
+    return commentaryLogRow(kind, GetCommentary(kind, *names, style, random), passed);
 }
 
 } // namespace tvo

@@ -2,8 +2,8 @@
 
 #include "game/files/Car.h"
 #include "game/files/GameLogRow.h"
+#include "platform/Random.h"
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,9 +14,6 @@ namespace tvo {
 // The tone the player chose for the commentary: plain information (always the first
 // phrase of a set) or colour comments (a phrase drawn at random).
 enum class CommentaryStyle { StandardInfo, Color };
-
-// Draws a whole number from 0 to n - 1 for n >= 1.
-using DrawBelow = std::function<int(int)>;
 
 // The names a phrase needs: the driver the event is about and the second car of the
 // two-car kinds. Team names only decide between the two overtaking sets.
@@ -31,13 +28,13 @@ struct CommentaryNames {
 // first phrase of the set is taken and nothing is drawn, except for maximum speed and
 // bogged down, which always draw. A kind without phrases gives "".
 std::string GetCommentary(CommentaryKind kind, const CommentaryNames& names, CommentaryStyle style,
-                          const DrawBelow& draw);
+                          Random& random);
 
 // The same for cars of the race by car number: car is the car the event is about,
 // otherCar the second car of the two-car kinds (callers pass 0 for the others). Gives ""
 // when a car the kind reads is not in Cars.
 std::string GetCommentary(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
-                          CommentaryStyle style, const DrawBelow& draw);
+                          CommentaryStyle style, Random& random);
 
 // Whether a kind names a second car.
 bool namesOtherCar(CommentaryKind kind);
@@ -68,7 +65,7 @@ std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::string_view
 // The phrase of an event and its game-log row in one call; none for kinds without
 // phrases or when a car the kind reads is not in Cars.
 std::optional<GameLogRow> commentaryLogRow(CommentaryKind kind, std::span<const Car> Cars, int car, int otherCar,
-                                           CommentaryStyle style, const DrawBelow& draw,
+                                           CommentaryStyle style, Random& random,
                                            PassedCar passed = PassedCar::Other);
 
 } // namespace tvo

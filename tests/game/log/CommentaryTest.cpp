@@ -1,8 +1,11 @@
 #include "game/log/Commentary.h"
 #include "game/log/CommentaryPhrases.h"
 
+#include "platform/ScriptedRandom.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace tvo {
@@ -108,11 +111,29 @@ TEST(CommentaryPhrasesTest, MisspellingsAndOddPhrasesStandAsTheyAre)
     EXPECT_EQ(commentaryPhrases(K::NarrowEscapeMovingCar)[7], "Now that was close!");
 }
 
-// A draw that must not happen.
-int noDraw(int)
+// Answers every roll with pick(n) and records the n asked for.
+class PickingRandom final : public Random {
+public:
+    explicit PickingRandom(std::function<int(int)> pick) : pick_(std::move(pick)) {}
+    int roll(int n) override
+    {
+        asked.push_back(n);
+        return pick_(n);
+    }
+    double real() override
+    {
+        ADD_FAILURE() << "phrases are chosen by whole-number rolls";
+        return 0;
+    }
+    std::vector<int> asked;
+
+private:
+    std::function<int(int)> pick_;
+};
+
+PickingRandom picking(int index)
 {
-    ADD_FAILURE() << "a phrase was drawn";
-    return 0;
+    return PickingRandom([index](int) { return index; });
 }
 
 const CommentaryNames Rivals{"Ann", "Red", "Bob", "Blue"};
@@ -120,6 +141,7 @@ const CommentaryNames TeamMates{"Ann", "Red", "Bob", "Red"};
 
 TEST(CommentaryTest, StandardInfoTakesTheFirstPhraseWithoutDrawing)
 {
+    ScriptedRandom noDraw; // any draw throws
     EXPECT_EQ(GetCommentary(K::Stalled, Rivals, CommentaryStyle::StandardInfo, noDraw), "Ann stalled on the grid!");
     EXPECT_EQ(GetCommentary(K::Overtake, Rivals, CommentaryStyle::StandardInfo, noDraw), "Ann has overtaken Bob");
     EXPECT_EQ(GetCommentary(K::Overtake, TeamMates, CommentaryStyle::StandardInfo, noDraw), "Ann has overtaken Bob");
@@ -128,36 +150,29 @@ TEST(CommentaryTest, StandardInfoTakesTheFirstPhraseWithoutDrawing)
 
 TEST(CommentaryTest, MaximumSpeedAndBoggedDownAlwaysDraw)
 {
-    std::vector<int> asked;
-    const DrawBelow last = [&](int n) {
-        asked.push_back(n);
-        return n - 1;
-    };
+    PickingRandom last([](int n) { return n - 1; });
     EXPECT_EQ(GetCommentary(K::MaximumSpeed, Rivals, CommentaryStyle::StandardInfo, last),
               "Just look at the straight-line speed of Ann's car!");
     EXPECT_EQ(GetCommentary(K::BoggedDown, Rivals, CommentaryStyle::StandardInfo, last),
               "Ann's engine appears to be misfiring");
-    EXPECT_EQ(asked, (std::vector<int>{14, 11}));
+    EXPECT_EQ(last.asked, (std::vector<int>{14, 11}));
 }
 
 TEST(CommentaryTest, ColorCommentsDrawFromTheWholeSet)
 {
-    std::vector<int> asked;
-    const DrawBelow second = [&](int n) {
-        asked.push_back(n);
-        return 1;
-    };
+    PickingRandom second = picking(1);
     EXPECT_EQ(GetCommentary(K::Overtake, Rivals, CommentaryStyle::Color, second), "Ann just flew by Bob");
     EXPECT_EQ(GetCommentary(K::Overtake, TeamMates, CommentaryStyle::Color, second),
               "Perhaps we're seeing team orders as Ann passes his teamate");
     EXPECT_EQ(GetCommentary(K::Leader, Rivals, CommentaryStyle::Color, second), "Ann is at the front of the pack!");
-    EXPECT_EQ(asked, (std::vector<int>{15, 8, 8}));
+    EXPECT_EQ(second.asked, (std::vector<int>{15, 8, 8}));
 }
 
 TEST(CommentaryTest, TeamNamesDifferingOnlyInCaseAreRivals)
 {
     const CommentaryNames names{"Ann", "Red Arrows", "Bob", "red arrows"};
-    EXPECT_EQ(GetCommentary(K::Overtake, names, CommentaryStyle::Color, [](int) { return 14; }),
+    PickingRandom last = picking(14);
+    EXPECT_EQ(GetCommentary(K::Overtake, names, CommentaryStyle::Color, last),
               "Ann is on the attack, passing Bob");
 }
 
@@ -180,12 +195,14 @@ TEST(CommentaryTest, SomePhrasesNameTheOtherCarFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(GetCommentary(c.kind, Rivals, CommentaryStyle::Color, [&](int) { return c.index; }), c.text);
+        PickingRandom random = picking(c.index);
+        EXPECT_EQ(GetCommentary(c.kind, Rivals, CommentaryStyle::Color, random), c.text);
     }
 }
 
 TEST(CommentaryTest, KindsWithoutPhrasesGiveNothing)
 {
+    ScriptedRandom noDraw;
     for (int kind : {7, 24, 32, 49, 51, -1}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(GetCommentary(static_cast<CommentaryKind>(kind), Rivals, CommentaryStyle::Color, noDraw), "");
@@ -195,16 +212,65 @@ TEST(CommentaryTest, KindsWithoutPhrasesGiveNothing)
 TEST(CommentaryTest, NamesGoInExactlyAsStored)
 {
     const CommentaryNames names{"  ann [other] ", "A", "[car]O'Neil", "B"};
+    ScriptedRandom noDraw;
     EXPECT_EQ(GetCommentary(K::CloseSide, names, CommentaryStyle::StandardInfo, noDraw),
               "  ann [other]  is in danger of colliding with [car]O'Neil from the side!");
 }
 
 TEST(CommentaryTest, DrawOutsideTheSetIsKeptInside)
 {
-    EXPECT_EQ(GetCommentary(K::BlockingCrash, Rivals, CommentaryStyle::Color, [](int) { return 99; }),
+    PickingRandom high = picking(99);
+    PickingRandom low = picking(-5);
+    EXPECT_EQ(GetCommentary(K::BlockingCrash, Rivals, CommentaryStyle::Color, high),
               "Ann was taken out by another driver!");
-    EXPECT_EQ(GetCommentary(K::BlockingCrash, Rivals, CommentaryStyle::Color, [](int) { return -5; }),
+    EXPECT_EQ(GetCommentary(K::BlockingCrash, Rivals, CommentaryStyle::Color, low),
               "Ann just crashed due to blocking!");
+}
+
+std::vector<Car> threeCars()
+{
+    std::vector<Car> cars(3);
+    cars[0].TeamName = "Red";
+    cars[0].DriverName = "Ann";
+    cars[1].TeamName = "Red";
+    cars[1].DriverName = "Bob";
+    cars[2].TeamName = "Blue";
+    cars[2].DriverName = "Cid";
+    return cars;
+}
+
+TEST(CommentaryTest, CarsByNumberGiveTheirNames)
+{
+    const auto cars = threeCars();
+    ScriptedRandom noDraw;
+    EXPECT_EQ(GetCommentary(K::Overtake, cars, 0, 2, CommentaryStyle::StandardInfo, noDraw), "Ann has overtaken Cid");
+    PickingRandom second = picking(1);
+    EXPECT_EQ(GetCommentary(K::Overtake, cars, 0, 1, CommentaryStyle::Color, second),
+              "Perhaps we're seeing team orders as Ann passes his teamate");
+    EXPECT_EQ(GetCommentary(K::Overtake, cars, 0, 2, CommentaryStyle::Color, second), "Ann just flew by Cid");
+    // One-car kinds never read the second number.
+    EXPECT_EQ(GetCommentary(K::Stalled, cars, 2, 99, CommentaryStyle::StandardInfo, noDraw), "Cid stalled on the grid!");
+}
+
+TEST(CommentaryTest, MissingCarsGiveNothing)
+{
+    const auto cars = threeCars();
+    ScriptedRandom noDraw;
+    EXPECT_EQ(GetCommentary(K::Stalled, cars, 3, 0, CommentaryStyle::Color, noDraw), "");
+    EXPECT_EQ(GetCommentary(K::Stalled, cars, -1, 0, CommentaryStyle::Color, noDraw), "");
+    EXPECT_EQ(GetCommentary(K::Collision, cars, 0, 7, CommentaryStyle::Color, noDraw), "");
+    EXPECT_FALSE(commentaryLogRow(K::Collision, cars, 0, 7, CommentaryStyle::Color, noDraw));
+}
+
+TEST(CommentaryRowTest, OneCallGivesTheRowOfAnEvent)
+{
+    const auto cars = threeCars();
+    ScriptedRandom noDraw;
+    EXPECT_EQ(commentaryLogRow(K::Overtake, cars, 0, 2, CommentaryStyle::StandardInfo, noDraw, PassedCar::Leader)->Text,
+              "               'Ann has overtaken Cid for the lead!'");
+    EXPECT_EQ(commentaryLogRow(K::BrakePoint, cars, 1, 0, CommentaryStyle::StandardInfo, noDraw)->Text,
+              "                    Bob used a brake point!");
+    EXPECT_FALSE(commentaryLogRow(static_cast<CommentaryKind>(24), cars, 0, 0, CommentaryStyle::Color, noDraw));
 }
 
 TEST(CommentaryRowTest, OvertakeRowsEndForTheLeadOrWithAnExclamation)
