@@ -2,6 +2,7 @@
 
 #include "game/files/Game.h"
 #include "game/files/RuleTexts.h"
+#include "tvo/BuildVersion.h"
 
 #include <array>
 #include <string_view>
@@ -106,6 +107,23 @@ std::string formatted(const std::function<std::string(double)>& format, double d
 }
 
 } // namespace
+
+PreRaceInfo preRaceInfoOf(const RaceState& race)
+{
+    PreRaceInfo info;
+    info.StartDate = race.Game.StartDate;
+    info.VersionMajor = build::GameMajor;
+    info.VersionMinor = build::GameMinor;
+    info.VersionRevision = build::GameRevision;
+    info.GameType = race.Game.Type;
+    info.Laps = race.Game.Laps;
+    info.TrackName = race.Track.Header.TrackName;
+    info.TrackFile = race.Game.Track;
+    info.TrackVersion = race.Game.TrackVersion;
+    info.Rules = race.Rules;
+    info.Cars = race.Cars;
+    return info;
+}
 
 std::vector<GameLogRow> round0LogRows(const PreRaceInfo& info, const StartDateFormat& format)
 {

@@ -2,6 +2,7 @@
 
 #include "game/files/Car.h"
 #include "game/files/GameLogRow.h"
+#include "game/files/RaceState.h"
 #include "game/files/RuleTable.h"
 
 #include <functional>
@@ -31,6 +32,10 @@ struct PreRaceInfo {
     RuleTable Rules;              // the race's rules, the finish rule included
     std::span<const Car> Cars;    // in car order
 };
+
+// The block's record of a built race with its track loaded, this program's version included.
+// The cars are viewed, not copied: the race must outlive the record.
+PreRaceInfo preRaceInfoOf(const RaceState& race);
 
 // The rows that open every new game: the bold round 0 header, then how the race was set
 // up (start, version, type, length, circuit, active rules with their ranges, finish rule,

@@ -196,6 +196,31 @@ TEST(PreRaceLogTest, UnknownTypeAndLengthAndSwitchValuesOtherThanOneWriteNoRow)
                });
 }
 
+TEST(PreRaceLogTest, RecordOfARaceTakesItsGameTrackRulesAndCars)
+{
+    RaceState state;
+    state.Game.StartDate = StartDate;
+    state.Game.Type = 1;
+    state.Game.Laps = 2;
+    state.Game.Track = "silverbrook.trk";
+    state.Game.TrackVersion = "1.4.4";
+    state.Track.Header.TrackName = "Silverbrook Ring";
+    state.Rules = RuleTable::defaults();
+    state.Cars = {car("Red", "Ann", "ann@example.org")};
+
+    const PreRaceInfo info = preRaceInfoOf(state);
+    EXPECT_EQ(info.StartDate, StartDate);
+    EXPECT_EQ(info.GameType, 1);
+    EXPECT_EQ(info.Laps, 2);
+    EXPECT_EQ(info.TrackName, "Silverbrook Ring");
+    EXPECT_EQ(info.TrackFile, "silverbrook.trk");
+    EXPECT_EQ(info.TrackVersion, "1.4.4");
+    EXPECT_EQ(info.Rules, state.Rules);
+    ASSERT_EQ(info.Cars.size(), 1u);
+    EXPECT_EQ(info.Cars.data(), state.Cars.data());
+    EXPECT_GE(info.VersionMajor + info.VersionMinor + info.VersionRevision, 1);
+}
+
 // Records what the block does to the game log.
 class RecordingLog final : public Round0LogTarget {
 public:
