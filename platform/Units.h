@@ -1,11 +1,42 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace tvo {
 
 // Screen measures are given in twips; a logical pixel is always 15 of them.
 inline constexpr int TwipsPerPixel = 15;
+
+constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr double twipsToPixels(double twips) { return twips / TwipsPerPixel; }
+
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2), whatever the floating-point rounding mode.
+inline double roundHalfEven(double x)
+{
+    const double below = std::floor(x);
+    const double fraction = x - below;
+    if (fraction < 0.5)
+        return below;
+    if (fraction > 0.5)
+        return below + 1;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+// roundHalfEven as an int; values beyond the int range give its nearest end, NaN gives 0.
+inline int roundToInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const double r = roundHalfEven(x);
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
 
 // Colours are stored as the files and settings write them: &HBBGGRR, blue in the high byte.
 using BgrColor = std::uint32_t;

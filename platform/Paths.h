@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tvo {
+
+enum class DataFolder { Games, Tracks, Teams, Classes };
+
+// The folder's name on disk: "Games", "Tracks", "Teams" or "Classes".
+std::string_view folderName(DataFolder folder);
+
+// The folder that holds the running executable.
+std::filesystem::path programFolder();
+
+// The per-user data folder: $XDG_DATA_HOME/Torvalo, by default ~/.local/share/Torvalo.
+std::filesystem::path userDataFolder();
+
+// True when a file can be created in the folder; the folder is created when it is missing.
+bool canWriteIn(const std::filesystem::path& folder);
+
+// How a file name read from a file may name a file inside its folder.
+enum class NameRule {
+    BareName,      // a file name only, no folder part
+    RelativePath,  // a path below the folder, with "/" or "\" between its parts
+};
+
+// The name as a relative path that stays inside its folder, or nothing when the name could
+// lead anywhere else: empty, absolute, a drive ("C:"), a ".." or "." part, an empty part,
+// control characters, or (for a bare name) any separator.
+std::optional<std::filesystem::path> confinedName(std::string_view name, NameRule rule);
+
+// The data folders Games, Tracks, Teams and Classes. They lie beside the program; when the
+// program's folder cannot be written (an installed program), files are written to the
+// per-user folder instead, and read from both, the folder written to first.
+class Paths {
+public:
+    using WriteProbe = std::function<bool(const std::filesystem::path&)>;
+
+    Paths(std::filesystem::path program, std::filesystem::path user, WriteProbe canWrite = canWriteIn);
+    // The folders of the running program and the current user.
+    static Paths forThisProgram();
+
+    const std::filesystem::path& program() const { return program_; }
+    std::filesystem::path programData(DataFolder folder) const;
+    std::filesystem::path userData(DataFolder folder) const;
+
+    // The folder that files of this kind are written to.
+    std::filesystem::path folderForWriting(DataFolder folder) const;
+    // The folder written to, then the other one.
+    std::vector<std::filesystem::path> foldersForReading(DataFolder folder) const;
+
+    // Where to write a file of that name, or nothing when the name is not confined.
+    std::optional<std::filesystem::path> pathForWriting(DataFolder folder, std::string_view name,
+                                                        NameRule rule = NameRule::BareName) const;
+    // The first existing file of that name in the reading folders, or nothing.
+    std::optional<std::filesystem::path> find(DataFolder folder, std::string_view name,
+                                              NameRule rule = NameRule::BareName) const;
+    // Names of the files with this extension (".trk"; any letter case) in both folders, each
+    // once, sorted.
+    std::vector<std::string> list(DataFolder folder, std::string_view extension) const;
+
+private:
+    std::filesystem::path program_;
+    std::filesystem::path user_;
+    WriteProbe canWrite_;
+};
+
+} // namespace tvo

@@ -1,0 +1,152 @@
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace tvo {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(ConfinedName, KeepsNamesInsideTheirFolder)
+{
+    struct Case {
+        const char* name;
+        NameRule rule;
+        const char* expected;  // nullptr: rejected
+    };
+    const Case cases[] = {
+        {"Monza.trk", NameRule::BareName, "Monza.trk"},
+        {"Formula 1 - 1967.cls", NameRule::BareName, "Formula 1 - 1967.cls"},
+        {"..", NameRule::BareName, nullptr},
+        {".", NameRule::BareName, nullptr},
+        {"", NameRule::BareName, nullptr},
+        {"../Monza.trk", NameRule::BareName, nullptr},
+        {"Sub/Monza.trk", NameRule::BareName, nullptr},
+        {"Sub\\Monza.trk", NameRule::BareName, nullptr},
+        {"/etc/passwd", NameRule::BareName, nullptr},
+        {"C:\\x", NameRule::BareName, nullptr},
+        {"C:x.trk", NameRule::BareName, nullptr},
+        {"Line\r\nBreak.trk", NameRule::BareName, nullptr},
+        {"driver.bmp", NameRule::RelativePath, "driver.bmp"},
+        {"Pictures\\Ferrari\\driver.bmp", NameRule::RelativePath, "Pictures/Ferrari/driver.bmp"},
+        {"Pictures/driver.bmp", NameRule::RelativePath, "Pictures/driver.bmp"},
+        {"..\\..\\secret.bmp", NameRule::RelativePath, nullptr},
+        {"Pictures\\..\\..\\secret.bmp", NameRule::RelativePath, nullptr},
+        {"Pictures\\.\\driver.bmp", NameRule::RelativePath, nullptr},
+        {"\\driver.bmp", NameRule::RelativePath, nullptr},
+        {"/tmp/driver.bmp", NameRule::RelativePath, nullptr},
+        {"C:\\Pictures\\driver.bmp", NameRule::RelativePath, nullptr},
+        {"Pictures\\", NameRule::RelativePath, nullptr},
+        {"Pictures\\\\driver.bmp", NameRule::RelativePath, nullptr},
+        {"", NameRule::RelativePath, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto result = confinedName(c.name, c.rule);
+        if (c.expected)
+            EXPECT_EQ(result, fs::path(c.expected)) << c.name;
+        else
+            EXPECT_FALSE(result) << c.name << " gave " << result->string();
+    }
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::random_device device;
+        path_ = fs::temp_directory_path() / ("tvo-paths-" + std::to_string(device()) + std::to_string(device()));
+        fs::create_directories(path_);
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void writeFile(const fs::path& file, const std::string& text)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+std::string readFile(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An installed program: its own folder is read-only, so writing goes to the user's folder.
+struct InstalledProgram {
+    TemporaryFolder root;
+    fs::path program = root.path() / "opt";
+    fs::path user = root.path() / "home" / "Torvalo";
+    Paths paths{program, user, [this](const fs::path& f) { return f.string().find(program.string()) != 0; }};
+};
+
+TEST(Paths, AReadOnlyProgramFolderWritesToTheUserFolderAndReadsBoth)
+{
+    InstalledProgram p;
+    writeFile(p.program / "Tracks" / "Monza.trk", "sample");
+    writeFile(p.program / "Tracks" / "Spa.trk", "sample");
+    writeFile(p.user / "Tracks" / "Spa.trk", "edited");
+    writeFile(p.user / "Tracks" / "Own.TRK", "own");
+    writeFile(p.user / "Tracks" / "notes.txt", "");
+
+    EXPECT_EQ(p.paths.folderForWriting(DataFolder::Tracks), p.user / "Tracks");
+    EXPECT_EQ(p.paths.pathForWriting(DataFolder::Games, "autosave.tmp"), p.user / "Games" / "autosave.tmp");
+    EXPECT_TRUE(fs::is_directory(p.user / "Games")) << "made for writing";
+    EXPECT_EQ(readFile(*p.paths.find(DataFolder::Tracks, "Spa.trk")), "edited") << "the user's copy wins";
+    EXPECT_EQ(p.paths.find(DataFolder::Tracks, "Monza.trk"), p.program / "Tracks" / "Monza.trk");
+    EXPECT_FALSE(p.paths.find(DataFolder::Tracks, "Imola.trk"));
+    EXPECT_FALSE(p.paths.find(DataFolder::Tracks, "../Tracks/Monza.trk"));
+    EXPECT_FALSE(p.paths.pathForWriting(DataFolder::Games, "../../evil.tvo"));
+    EXPECT_EQ(p.paths.list(DataFolder::Tracks, ".trk"), (std::vector<std::string>{"Monza.trk", "Own.TRK", "Spa.trk"}));
+}
+
+TEST(Paths, AWritableProgramFolderIsUsedFirst)
+{
+    TemporaryFolder root;
+    const Paths paths(root.path() / "bin", root.path() / "user");
+    writeFile(root.path() / "bin" / "Teams" / "Pictures" / "driver.bmp", "picture");
+    writeFile(root.path() / "user" / "Teams" / "Pictures" / "driver.bmp", "older");
+    EXPECT_EQ(paths.folderForWriting(DataFolder::Teams), root.path() / "bin" / "Teams");
+    EXPECT_EQ(readFile(*paths.find(DataFolder::Teams, "Pictures\\driver.bmp", NameRule::RelativePath)), "picture");
+    EXPECT_FALSE(paths.find(DataFolder::Teams, "Pictures\\driver.bmp")) << "a bare name has no folder part";
+    EXPECT_EQ(paths.foldersForReading(DataFolder::Classes),
+              (std::vector<fs::path>{root.path() / "bin" / "Classes", root.path() / "user" / "Classes"}));
+}
+
+TEST(Paths, WritingIsProbedByTrying)
+{
+    TemporaryFolder root;
+    EXPECT_TRUE(canWriteIn(root.path() / "new" / "Games"));
+    EXPECT_TRUE(fs::is_directory(root.path() / "new" / "Games"));
+    EXPECT_TRUE(fs::is_empty(root.path() / "new" / "Games")) << "the probe file is removed";
+    writeFile(root.path() / "file", "");
+    EXPECT_FALSE(canWriteIn(root.path() / "file" / "Games"));
+}
+
+TEST(Paths, ProgramAndUserFolders)
+{
+    EXPECT_TRUE(fs::exists(programFolder() / "platform_tests"));
+
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string old = saved ? saved : "";
+    setenv("XDG_DATA_HOME", "/srv/data", 1);
+    EXPECT_EQ(userDataFolder(), fs::path("/srv/data/Torvalo"));
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        EXPECT_EQ(userDataFolder(), fs::path(home) / ".local/share/Torvalo") << "relative is ignored";
+    }
+    if (saved)
+        setenv("XDG_DATA_HOME", old.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
+} // namespace tvo
