@@ -26,7 +26,8 @@ public:
 
 // Message boxes for tests: records every box and answers from a script, in order. A box with
 // no answer left, with another title than the script expects, or whose buttons cannot give
-// the scripted answer throws UnexpectedMessageBox, which fails the test.
+// the scripted answer throws UnexpectedMessageBox, which fails the test; it is also kept in
+// failures(), for code under test that swallows exceptions.
 class ScriptedMessageBox final : public MessageBoxPort {
 public:
     // The next box, whatever its title, is answered with button.
@@ -38,20 +39,21 @@ public:
     {
         calls_.push_back({prompt, style, title});
         if (script_.empty())
-            throw UnexpectedMessageBox("unexpected message box \"" + title + "\": " + prompt);
+            fail("unexpected message box \"" + title + "\": " + prompt);
         const Step step = script_.front();
         script_.pop_front();
         if (step.title && *step.title != title)
-            throw UnexpectedMessageBox("message box \"" + title + "\" shown where \"" + *step.title + "\" was expected");
+            fail("message box \"" + title + "\" shown where \"" + *step.title + "\" was expected");
         if (!canAnswer(style, step.button))
-            throw UnexpectedMessageBox("message box \"" + title + "\" of style " + std::to_string(style) +
-                                       " cannot answer " + std::to_string(step.button));
+            fail("message box \"" + title + "\" of style " + std::to_string(style) + " cannot answer " +
+                 std::to_string(step.button));
         return step.button;
     }
 
     const std::vector<MsgBoxCall>& calls() const { return calls_; }
     // True when every scripted answer was used.
     bool done() const { return script_.empty(); }
+    const std::vector<std::string>& failures() const { return failures_; }
 
 private:
     struct Step {
@@ -64,6 +66,12 @@ private:
         return buttonsOf(style) == vbYesNo ? button == vbYes || button == vbNo : button == vbOK;
     }
 
+    [[noreturn]] void fail(std::string message)
+    {
+        failures_.push_back(message);
+        throw UnexpectedMessageBox(message);
+    }
+
     ScriptedMessageBox& push(std::optional<std::string> title, int button)
     {
         script_.push_back({std::move(title), button});
@@ -72,6 +80,7 @@ private:
 
     std::deque<Step> script_;
     std::vector<MsgBoxCall> calls_;
+    std::vector<std::string> failures_;
 };
 
 } // namespace tvo

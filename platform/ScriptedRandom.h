@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tvo {
 
@@ -16,7 +17,8 @@ public:
 };
 
 // Random numbers for tests: rolls and reals come from two scripts, in order. A draw with no
-// value left, or a scripted roll outside 0..n-1, throws UnexpectedRandom and fails the test.
+// value left, or a scripted roll outside 0..n-1, throws UnexpectedRandom and fails the test;
+// it is also kept in failures(), for code under test that swallows exceptions.
 class ScriptedRandom final : public Random {
 public:
     ScriptedRandom() = default;
@@ -36,10 +38,10 @@ public:
     int roll(int n) override
     {
         if (rolls_.empty())
-            throw UnexpectedRandom("unscripted roll of 0.." + std::to_string(n - 1));
+            fail("unscripted roll of 0.." + std::to_string(n - 1));
         const int value = rolls_.front();
         if (value < 0 || value >= n)
-            throw UnexpectedRandom("scripted roll " + std::to_string(value) + " is outside 0.." + std::to_string(n - 1));
+            fail("scripted roll " + std::to_string(value) + " is outside 0.." + std::to_string(n - 1));
         rolls_.pop_front();
         return value;
     }
@@ -47,7 +49,7 @@ public:
     double real() override
     {
         if (reals_.empty())
-            throw UnexpectedRandom("unscripted real number");
+            fail("unscripted real number");
         const double value = reals_.front();
         reals_.pop_front();
         return value;
@@ -55,10 +57,18 @@ public:
 
     std::size_t rollsLeft() const { return rolls_.size(); }
     std::size_t realsLeft() const { return reals_.size(); }
+    const std::vector<std::string>& failures() const { return failures_; }
 
 private:
+    [[noreturn]] void fail(std::string message)
+    {
+        failures_.push_back(message);
+        throw UnexpectedRandom(message);
+    }
+
     std::deque<int> rolls_;
     std::deque<double> reals_;
+    std::vector<std::string> failures_;
 };
 
 } // namespace tvo

@@ -97,6 +97,7 @@ TEST(ScriptedMessageBox, AnUnscriptedBoxFailsTheTest)
         c.script(boxes);
         EXPECT_THROW(boxes.MsgBox("Are you sure?", c.style, "Delete Polygon"), UnexpectedMessageBox) << c.why;
         EXPECT_EQ(boxes.calls().size(), 1u) << c.why;
+        EXPECT_EQ(boxes.failures().size(), 1u) << c.why;
     }
 }
 

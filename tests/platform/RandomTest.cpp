@@ -59,6 +59,7 @@ TEST(ScriptedRandom, GivesTheScriptInOrderAndRejectsTheUnscripted)
     EXPECT_EQ(random.roll(20), 19);
     EXPECT_THROW(random.roll(20), UnexpectedRandom);
     EXPECT_THROW(random.real(), UnexpectedRandom);
+    EXPECT_EQ(random.failures().size(), 3u);
 }
 
 } // namespace
