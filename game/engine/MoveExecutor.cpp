@@ -1,0 +1,9 @@
+#include "game/engine/MoveExecutor.h"
+
+#include "game/engine/RaceEngine.h"
+
+namespace tvo {
+
+void MoveExecutor::AcceptMove() {}
+
+} // namespace tvo

@@ -1,0 +1,29 @@
+#include "game/engine/RaceEngine.h"
+
+namespace tvo {
+
+RaceEngine::RaceEngine(RaceState& race, EngineServices services)
+    : race_(race)
+    , services_(services)
+    , steps_(*this)
+    , log_(*this)
+    , rounds_(*this)
+    , turns_(*this)
+    , dice_(*this)
+    , carSteps_(*this)
+    , plotter_(*this)
+    , blocking_(*this)
+    , executor_(*this)
+    , collisions_(*this)
+{
+}
+
+void RaceEngine::setRemainingMove(int value)
+{
+    if (controls_.RemainingMove == value)
+        return;
+    controls_.RemainingMove = value;
+    plotter_.RemainingMoveChanged();
+}
+
+} // namespace tvo

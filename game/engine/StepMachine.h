@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tvo {
+
+class RaceEngine;
+
+// The one funnel of race state: executes a step text, records it in the current round's
+// step list and runs the tail (autosave, computer roll, automatic mailing). Steps nest: a
+// step's execution may issue further steps, each executed, recorded and given its tail
+// before the outer step goes on.
+class StepMachine {
+public:
+    // Executes a step and may rewrite it into its recorded form; false ends DoGameStep
+    // without recording (the race ended inside it).
+    using Handler = std::function<bool(std::string& text)>;
+
+    explicit StepMachine(RaceEngine& engine) : engine_(engine) {}
+
+    void registerVerb(std::string_view verb, Handler handler);
+
+    // On return `text` holds the text as recorded ("DRVR ADVN" comes back as "DRVR 4").
+    void DoGameStep(std::string& text);
+
+    // The last recorded step of the current round, "" when there is none.
+    const std::string& currentStep() const;
+    // True while a step executes; the shell then defers anything that would replace the game.
+    bool isRunning() const { return depth_ > 0; }
+
+private:
+    bool execute(std::string& text);
+    void record(const std::string& text);
+    void runTail(const std::string& text);
+
+    RaceEngine& engine_;
+    std::map<std::string, Handler, std::less<>> handlers_;
+    int depth_ = 0;
+};
+
+} // namespace tvo
