@@ -4,9 +4,17 @@
 #include "game/engine/GameLogPort.h"
 #include "game/engine/RaceEngine.h"
 #include "game/log/Commentary.h"
-#include "platform/Random.h"
 
 namespace tvo {
+
+namespace {
+
+CommentaryStyle styleOf(const EngineOptions& options)
+{
+    return options.StandardInfoComments ? CommentaryStyle::StandardInfo : CommentaryStyle::Color;
+}
+
+} // namespace
 
 void EngineLog::line(int indent, std::string_view text, GameLogEntryType type, GameLogIcon icon, BgrColor color,
                      bool bold)
@@ -22,33 +30,20 @@ void EngineLog::line(int indent, std::string_view text, GameLogEntryType type, G
 
 std::string EngineLog::phrase(CommentaryKind kind, int car, int otherCar)
 {
-    const RaceState& race = engine_.race();
-    const Car* first = race.car(car);
-    const Car* second = race.car(otherCar);
-    CommentaryNames names;
-    if (first) {
-        names.Driver = first->DriverName;
-        names.Team = first->TeamName;
-    }
-    if (second) {
-        names.OtherDriver = second->DriverName;
-        names.OtherTeam = second->TeamName;
-    }
-    const CommentaryStyle style =
-        engine_.services().options.StandardInfoComments ? CommentaryStyle::StandardInfo : CommentaryStyle::Color;
-    Random& random = engine_.services().random;
-    return GetCommentary(kind, names, style, [&random](int n) { return random.roll(n); });
+    const EngineServices& services = engine_.services();
+    return GetCommentary(kind, engine_.race().Cars, car, otherCar, styleOf(services.options), services.random);
 }
 
 void EngineLog::commentary(CommentaryKind kind, int car, int otherCar, bool forTheLead)
 {
+    const EngineServices& services = engine_.services();
     const auto usage = commentaryUsage(kind);
-    if (usage && usage->OnlyWhileCommentsShown && !engine_.services().options.CommentsShown)
+    if (usage && usage->OnlyWhileCommentsShown && !services.options.CommentsShown)
         return;
-    const std::string text = phrase(kind, car, otherCar);
-    const auto row = commentaryLogRow(kind, text, forTheLead ? PassedCar::Leader : PassedCar::Other);
+    const auto row = commentaryLogRow(kind, engine_.race().Cars, car, otherCar, styleOf(services.options),
+                                      services.random, forTheLead ? PassedCar::Leader : PassedCar::Other);
     if (row)
-        engine_.services().log.WriteToGameLog(*row);
+        services.log.WriteToGameLog(*row);
 }
 
 std::string EngineLog::name(int car) const
