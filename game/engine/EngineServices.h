@@ -7,7 +7,7 @@ class TrackViewPort;
 class ShellPort;
 class MessageBoxPort;
 class Random;
-class RollTimerPort;
+class TimerFactory;
 struct EngineOptions;
 
 // Everything outside the race state that the engine talks to. The main window implements
@@ -18,7 +18,7 @@ struct EngineServices {
     ShellPort& shell;
     MessageBoxPort& messages;
     Random& random;
-    RollTimerPort& timers;
+    TimerFactory& timers;
     const EngineOptions& options;
 };
 

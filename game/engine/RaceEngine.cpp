@@ -15,6 +15,7 @@ RaceEngine::RaceEngine(RaceState& race, EngineServices services)
     , blocking_(*this)
     , executor_(*this)
     , collisions_(*this)
+    , rollTimers_(services.timers, [this](RollTimer timer) { OnRollTimer(timer); })
 {
 }
 

@@ -72,6 +72,7 @@ public:
     Blocking& blocking() { return blocking_; }
     MoveExecutor& executor() { return executor_; }
     CollisionCheck& collisions() { return collisions_; }
+    RollTimers& rollTimers() { return rollTimers_; }
 
 private:
     RaceState& race_;
@@ -87,6 +88,7 @@ private:
     Blocking blocking_;
     MoveExecutor executor_;
     CollisionCheck collisions_;
+    RollTimers rollTimers_;
 };
 
 } // namespace tvo

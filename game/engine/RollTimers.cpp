@@ -1,5 +1,9 @@
 #include "game/engine/RollTimers.h"
 
+#include "platform/Timer.h"
+
+#include <string>
+
 namespace tvo {
 
 std::string_view rollTimerName(RollTimer timer)
@@ -16,6 +20,40 @@ std::string_view rollTimerName(RollTimer timer)
     case RollTimer::BadPitTmr: return "BadPitTmr";
     }
     return "";
+}
+
+RollTimers::RollTimers(TimerFactory& factory, std::function<void(RollTimer)> onFire)
+{
+    for (int i = 0; i < RollTimerCount; ++i) {
+        const auto id = static_cast<RollTimer>(i);
+        timers_[static_cast<std::size_t>(i)] =
+            factory.createTimer(std::string(rollTimerName(id)), RollPauseMs, TimerMode::OneShot);
+        timers_[static_cast<std::size_t>(i)]->setHandler([onFire, id] { onFire(id); });
+    }
+}
+
+RollTimers::~RollTimers() = default;
+
+Timer& RollTimers::timer(RollTimer id) const { return *timers_[static_cast<std::size_t>(id)]; }
+
+void RollTimers::start(RollTimer id) { timer(id).setEnabled(true); }
+
+void RollTimers::stop(RollTimer id) { timer(id).setEnabled(false); }
+
+bool RollTimers::isRunning(RollTimer id) const { return timer(id).isEnabled(); }
+
+void RollTimers::fireSoon(RollTimer id)
+{
+    // Only a pause that is running is cut short; the timer then fires after this handler.
+    if (!timer(id).isEnabled())
+        return;
+    timer(id).setInterval(1);
+}
+
+void RollTimers::reset(RollTimer id)
+{
+    timer(id).setEnabled(false);
+    timer(id).setInterval(RollPauseMs);
 }
 
 } // namespace tvo

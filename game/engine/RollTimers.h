@@ -1,9 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace tvo {
+
+class Timer;
+class TimerFactory;
 
 // The one-shot pauses after a roll result, so that the players can read it.
 enum class RollTimer {
@@ -21,23 +26,26 @@ enum class RollTimer {
 inline constexpr int RollTimerCount = 9;
 inline constexpr int RollPauseMs = 4000;
 
-constexpr std::array<RollTimer, RollTimerCount> AllRollTimers{
-    RollTimer::GridRollTmr, RollTimer::NormalStartTmr, RollTimer::BadStartTmr,
-    RollTimer::GoodStartTmr, RollTimer::CollisionRollTmr, RollTimer::EngineRollTmr,
-    RollTimer::RoadHoldRollTmr, RollTimer::GoodPitTmr, RollTimer::BadPitTmr,
-};
-
 std::string_view rollTimerName(RollTimer timer);
 
-// The nine roll timers. A started timer fires once after its interval, on the event loop
-// and never inside a running step; the engine's handler runs then (RaceEngine::OnRollTimer).
-class RollTimerPort {
+// The nine roll timers of the game window. A started timer fires once after its pause, on
+// the event loop and never inside a running step, and then calls the handler given.
+class RollTimers {
 public:
-    virtual ~RollTimerPort() = default;
-    // (Re)starts the timer with the given interval.
-    virtual void start(RollTimer timer, int intervalMs = RollPauseMs) = 0;
-    virtual void stop(RollTimer timer) = 0;
-    virtual bool isRunning(RollTimer timer) const = 0;
+    RollTimers(TimerFactory& factory, std::function<void(RollTimer)> onFire);
+    ~RollTimers();
+
+    void start(RollTimer timer);
+    void stop(RollTimer timer);
+    bool isRunning(RollTimer timer) const;
+    // Cuts a running pause short: the timer fires as soon as the current handler returns.
+    void fireSoon(RollTimer timer);
+    // Stops the timer and puts its pause back to the full length, as each handler does first.
+    void reset(RollTimer timer);
+
+private:
+    Timer& timer(RollTimer id) const;
+    std::array<std::unique_ptr<Timer>, RollTimerCount> timers_;
 };
 
 } // namespace tvo

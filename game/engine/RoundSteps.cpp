@@ -82,8 +82,8 @@ void RoundSteps::sortAtRoundStart()
     SortRunningOrder(race);
     const int first = NextRacingPosition(race, 0);
     if (first > race.carCount() - 1) {
-        engine_.services().timers.stop(RollTimer::CollisionRollTmr);
-        engine_.services().timers.stop(RollTimer::EngineRollTmr);
+        engine_.rollTimers().stop(RollTimer::CollisionRollTmr);
+        engine_.rollTimers().stop(RollTimer::EngineRollTmr);
         engine_.issue("SHOW RSLT");
         return;
     }
@@ -249,8 +249,8 @@ bool RoundSteps::executeShow(std::string& text)
     if (step::tail4(text) != "RSLT")
         return true;
     TurnControls& controls = engine_.controls();
-    engine_.services().timers.stop(RollTimer::CollisionRollTmr);
-    engine_.services().timers.stop(RollTimer::EngineRollTmr);
+    engine_.rollTimers().stop(RollTimer::CollisionRollTmr);
+    engine_.rollTimers().stop(RollTimer::EngineRollTmr);
     controls.DieFrameVisible = false;
     controls.MoveFrameVisible = false;
     controls.CurrStandCaption = "Race Results";

@@ -156,7 +156,7 @@ void TurnSequencer::TakeSnapshot()
 
 void TurnSequencer::OnRollTimer(RollTimer timer)
 {
-    engine_.services().timers.stop(timer);
+    engine_.rollTimers().reset(timer);
     switch (timer) {
     case RollTimer::GridRollTmr: gridRollDone(); break;
     case RollTimer::NormalStartTmr: engine_.issue("ROLL GEAR WAIT"); break;
