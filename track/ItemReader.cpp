@@ -39,6 +39,12 @@ std::size_t numberLength(std::string_view s)
 
 std::optional<double> valueOf(std::string_view number)
 {
+    // The files' own numbers go straight to from_chars; a '+' or a 'D' exponent needs a copy.
+    if (number.find_first_of("+Dd") == std::string_view::npos) {
+        double v = 0;
+        const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), v);
+        if (ec == std::errc() && ptr == number.data() + number.size()) return v;
+    }
     std::string s(number);
     if (!s.empty() && s[0] == '+') s.erase(0, 1);
     std::replace(s.begin(), s.end(), 'D', 'E');
@@ -142,11 +148,11 @@ std::string ItemReader::unquotedText()
     return text;
 }
 
-std::string ItemReader::numberToken()
+std::string_view ItemReader::numberToken()
 {
     const std::size_t start = pos_;
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isLineEnd(bytes_[pos_])) ++pos_;
-    std::string token = bytes_.substr(start, pos_ - start);
+    const std::string_view token(bytes_.data() + start, pos_ - start);
     endItem();
     return token;
 }
@@ -159,11 +165,23 @@ std::optional<std::string> ItemReader::readText()
     return cp1252ToUtf8(raw);
 }
 
+bool ItemReader::numberItem(std::string& quoted, std::string_view& token)
+{
+    if (!startItem()) return false;
+    if (bytes_[pos_] == '"') {
+        quoted = quotedText();
+        token = quoted;
+    } else {
+        token = numberToken();
+    }
+    return error_ == ItemError::None;
+}
+
 std::optional<double> ItemReader::readNumber()
 {
-    if (!startItem()) return std::nullopt;
-    const std::string token = bytes_[pos_] == '"' ? quotedText() : numberToken();
-    if (error_ != ItemError::None) return std::nullopt;
+    std::string quoted;
+    std::string_view token;
+    if (!numberItem(quoted, token)) return std::nullopt;
     const std::optional<double> v = parseLeadingNumber(token);
     if (!v) return fail<double>(ItemError::Overflow);
     return v;
@@ -171,8 +189,16 @@ std::optional<double> ItemReader::readNumber()
 
 std::optional<int> ItemReader::readWhole(double lo, double hi)
 {
-    const std::optional<double> v = readNumber();
-    if (!v) return std::nullopt;
+    std::string quoted;
+    std::string_view token;
+    if (!numberItem(quoted, token)) return std::nullopt;
+    // Most whole numbers in the files are plain digits; they need no floating-point parse.
+    long long plain = 0;
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), plain);
+    std::optional<double> v;
+    if (ec == std::errc() && ptr == token.data() + token.size() && token.size() < 16) v = static_cast<double>(plain);
+    else v = parseLeadingNumber(token);
+    if (!v) return fail<int>(ItemError::Overflow);
     const double rounded = std::nearbyint(*v);
     if (!(rounded >= lo && rounded <= hi)) return fail<int>(ItemError::Overflow);
     return static_cast<int>(rounded);
@@ -205,7 +231,7 @@ std::optional<Item> ItemReader::readUntyped()
     const std::string_view token(bytes_.data() + pos_, end - pos_);
     if (numberLength(token) == token.size() && !token.empty()) {
         const std::optional<double> v = valueOf(token);
-        item.text = numberToken();
+        item.text = std::string(numberToken());
         if (!v) return fail<Item>(ItemError::Overflow);
         item.isNumber = true;
         item.number = *v;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tvo {
 
@@ -51,8 +52,9 @@ private:
     bool startItem();
     std::string quotedText();
     std::string unquotedText();
-    std::string numberToken();
+    std::string_view numberToken();
     void endItem();
+    bool numberItem(std::string& quoted, std::string_view& token);
     std::optional<double> readNumber();
     std::optional<int> readWhole(double lo, double hi);
     template <class T> std::optional<T> fail(ItemError e);

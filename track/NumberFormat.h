@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tvo {
 
@@ -14,6 +15,10 @@ std::string formatReal(double value);
 // A whole number the files write "as text": the general format of formatReal, no blanks.
 std::string formatWholeAsText(long long value);
 
+// The same texts appended to `out`, for writers of large files.
+void appendWhole(std::string& out, long long value);
+void appendReal(std::string& out, double value);
+
 // Width of the print zones that separate several values on one line.
 inline constexpr int PrintZoneWidth = 14;
 
@@ -21,13 +26,17 @@ inline constexpr int PrintZoneWidth = 14;
 // to the start of the next zone (columns 1, 15, 29, ...).
 class ZoneLine {
 public:
-    ZoneLine& add(const std::string& value);
+    ZoneLine& add(std::string_view value);
+    ZoneLine& whole(long long value);
+    ZoneLine& real(double value);
+    ZoneLine& wholeAsText(long long value) { return real(static_cast<double>(value)); }
     // The line without its line end.
-    std::string text() const { return text_ + last_; }
+    const std::string& text() const { return text_; }
 
 private:
+    void nextZone();
+
     std::string text_;
-    std::string last_;
     bool any_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tvo {
 
@@ -15,6 +16,8 @@ public:
     void writeTextLine(std::string_view utf8) { writeLine(unquotedItem(utf8)); }
 
     const std::string& bytes() const { return bytes_; }
+    std::string takeBytes() { return std::move(bytes_); }
+    void reserve(std::size_t size) { bytes_.reserve(size); }
 
     // A text between double quotes: a '"' inside becomes '\'' and CR and LF are dropped.
     static std::string quotedItem(std::string_view utf8);

@@ -66,15 +66,15 @@ void writeHeader(TextFileWriter& w, const TrackHeader& h, const SaveStamp& stamp
     w.writeTextLine(h.ChangeableMax);
 }
 
-std::string spaceLine(const Space& s)
+ZoneLine spaceLine(const Space& s)
 {
     ZoneLine line;
-    line.add(formatReal(s.Vtx[0].X)).add(formatReal(s.Vtx[0].Y)).add(formatWholeAsText(s.Rotation));
-    line.add(formatReal(s.Scale)).add(formatWhole(s.Symbol)).add(formatReal(s.LanePosition));
-    for (int code : s.Nxt) line.add(formatWhole(code));
-    for (int code : s.Adj) line.add(formatWhole(code));
-    line.add(formatWhole(s.Segment)).add(formatWhole(s.GapPart));
-    return line.text();
+    line.real(s.Vtx[0].X).real(s.Vtx[0].Y).wholeAsText(s.Rotation);
+    line.real(s.Scale).whole(s.Symbol).real(s.LanePosition);
+    for (int code : s.Nxt) line.whole(code);
+    for (int code : s.Adj) line.whole(code);
+    line.whole(s.Segment).whole(s.GapPart);
+    return line;
 }
 
 void writeCorners(TextFileWriter& w, const std::vector<Corner>& corners)
@@ -83,8 +83,7 @@ void writeCorners(TextFileWriter& w, const std::vector<Corner>& corners)
     for (const Corner& c : corners) {
         w.writeQuotedLine(c.Name);
         ZoneLine line;
-        line.add(formatWhole(c.Stops)).add(formatWhole(c.Long)).add(formatWhole(c.Short));
-        line.add(formatReal(c.Vtx[0].X)).add(formatReal(c.Vtx[0].Y));
+        line.whole(c.Stops).whole(c.Long).whole(c.Short).real(c.Vtx[0].X).real(c.Vtx[0].Y);
         w.writeLine(line.text());
     }
 }
@@ -95,11 +94,10 @@ void writePolygons(TextFileWriter& w, const std::vector<BackgroundPolygon>& poly
     for (const BackgroundPolygon& p : polygons) {
         if (p.Vtxs.empty()) continue;   // a count of -1 could not be read back
         ZoneLine head;
-        head.add(formatWhole(p.Detail)).add(formatWhole(p.Color[1])).add(formatWhole(p.Color[0]));
-        head.add(formatWhole(static_cast<long long>(p.Vtxs.size()) - 1));
+        head.whole(p.Detail).whole(p.Color[1]).whole(p.Color[0]).whole(static_cast<long long>(p.Vtxs.size()) - 1);
         w.writeLine(head.text());
         for (const PolyPoint& v : p.Vtxs)
-            w.writeLine(ZoneLine().add(formatWholeAsText(v.X)).add(formatWholeAsText(v.Y)).text());
+            w.writeLine(ZoneLine().wholeAsText(v.X).wholeAsText(v.Y).text());
     }
 }
 
@@ -125,19 +123,22 @@ std::string designerVersionText()
 std::string writeTrackFile(const TrackModel& model, const SaveStamp& stamp, const std::string& designerVersion)
 {
     TextFileWriter w;
+    std::size_t spaces = 0;
+    for (const Lane& lane : model.Lanes) spaces += lane.Spaces.size();
+    w.reserve(4096 + 190 * spaces + 40 * model.BackgroundPolygons.size());
     for (const char* line : CommentBlock) w.writeLine(line);
     writeHeader(w, model.Header, stamp, designerVersion);
     w.writeLine("Start Positions");
     for (int i = 1; i <= 20; ++i) w.writeLine(formatWhole(model.StartPositions[static_cast<std::size_t>(i)]));
     for (const Lane& lane : model.Lanes) {
         w.writeTextLine(lane.Name);
-        for (const Space& s : lane.Spaces) w.writeLine(spaceLine(s));
+        for (const Space& s : lane.Spaces) w.writeLine(spaceLine(s).text());
     }
     writeCorners(w, model.Corners);
     w.writeLine("Backcolor");
     w.writeLine(formatWhole(model.TrackBackColor));
     writePolygons(w, model.BackgroundPolygons);
-    return w.bytes();
+    return w.takeBytes();
 }
 
 } // namespace tvo
