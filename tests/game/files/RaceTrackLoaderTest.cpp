@@ -273,3 +273,18 @@ TEST(RaceTrackLoader, MissingFileIsFatalAndRefusalIsReported)
 
 } // namespace
 } // namespace tvo
+
+namespace tvo {
+namespace {
+
+TEST(ReadStartPositionCount, CountsTheGridEntriesThatHoldASpace)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("grid-" + std::to_string(::getpid()) + ".trk");
+    std::ofstream(path, std::ios::binary) << bytesOf(fixture().build());
+    EXPECT_EQ(ReadStartPositionCount(path), 6);
+    std::filesystem::remove(path);
+    EXPECT_EQ(ReadStartPositionCount(path), 0);
+}
+
+} // namespace
+} // namespace tvo
