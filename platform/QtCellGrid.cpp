@@ -1,0 +1,224 @@
+#include "platform/QtCellGrid.h"
+
+#include "platform/QtCellGridDelegate.h"
+#include "platform/QtColor.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScrollBar>
+
+namespace tvo {
+
+namespace {
+
+// Sections keep exactly the sizes the grid gives them, down to 0 pixels.
+void fixSections(QHeaderView* header)
+{
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+}
+
+MouseButton toMouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
+    }
+}
+
+bool reported(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
+} // namespace
+
+QtCellGrid::QtCellGrid(CellGrid& grid, QWidget* parent)
+    : QTableView(parent)
+    , grid_(grid)
+    , adapter_(new QtCellGridModel(grid, this))
+{
+    setModel(adapter_);
+    setItemDelegate(new QtCellGridDelegate(this));
+    fixSections(horizontalHeader());
+    fixSections(verticalHeader());
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(grid.defaultRowHeight());
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    grid_.setObserver(this);
+    gridReset();
+    gridBackColorBkgChanged();
+}
+
+QtCellGrid::~QtCellGrid()
+{
+    grid_.setObserver(nullptr);
+}
+
+void QtCellGrid::setPictureSource(PictureSource source)
+{
+    adapter_->setPictureSource(std::move(source));
+    viewport()->update();
+}
+
+int QtCellGrid::shownTopRow() const
+{
+    const int row = rowAt(0);
+    return row < 0 ? -1 : adapter_->gridRow(row);
+}
+
+void QtCellGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (!reported(event->button()))
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int row = index.isValid() ? adapter_->gridRow(index.row()) : -1;
+    grid_.mouseDown(toMouseButton(event->button()), row, index.isValid() ? index.column() : -1);
+    event->accept();
+}
+
+void QtCellGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!reported(event->button()))
+        return;
+    event->accept();
+    grid_.mouseUp(toMouseButton(event->button()));
+}
+
+// Dragging selects nothing.
+void QtCellGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+// The second press of a double click counts as a press of its own.
+void QtCellGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void QtCellGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    grid_.setWidth(width() - 2 * frameWidth());
+}
+
+void QtCellGrid::gridReset()
+{
+    adapter_->gridReset();
+    applyColWidths(0, grid_.cols() - 1);
+    applyRowHeights(0, grid_.rows() - 1);
+    applyHeader();
+    scrollToTopRow();
+}
+
+void QtCellGrid::gridRowsInserted(int first, int last)
+{
+    adapter_->gridRowsInserted(first, last);
+    applyRowHeights(first, last);
+}
+
+void QtCellGrid::gridRowsRemoved(int first, int last)
+{
+    adapter_->gridRowsRemoved(first, last);
+    applyHeader();
+}
+
+void QtCellGrid::gridCellsChanged(int top, int left, int bottom, int right)
+{
+    adapter_->gridCellsChanged(top, left, bottom, right);
+}
+
+void QtCellGrid::gridRowHeightsChanged(int first, int last)
+{
+    applyRowHeights(first, last);
+}
+
+void QtCellGrid::gridColWidthsChanged(int first, int last)
+{
+    applyColWidths(first, last);
+}
+
+void QtCellGrid::gridBackColorBkgChanged()
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, toQColor(grid_.backColorBkg()));
+    setPalette(colors);
+}
+
+void QtCellGrid::gridTopRowChanged()
+{
+    scrollToTopRow();
+}
+
+void QtCellGrid::gridUpdateBegun()
+{
+    setUpdatesEnabled(false);
+}
+
+void QtCellGrid::gridUpdateEnded()
+{
+    setUpdatesEnabled(true);
+}
+
+void QtCellGrid::applyRowHeights(int first, int last)
+{
+    for (int row = std::max(first, 0); row <= last && row < grid_.rows(); ++row) {
+        if (row < grid_.fixedRows()) {
+            applyHeader();
+            continue;
+        }
+        const int viewRow = adapter_->viewRow(row);
+        const int height = grid_.rowHeight(row);
+        setRowHidden(viewRow, height == 0);
+        if (height > 0)
+            setRowHeight(viewRow, height);
+    }
+}
+
+void QtCellGrid::applyColWidths(int first, int last)
+{
+    for (int col = std::max(first, 0); col <= last && col < grid_.cols(); ++col) {
+        const int width = grid_.colWidth(col);
+        setColumnHidden(col, width == 0);
+        if (width > 0)
+            setColumnWidth(col, width);
+    }
+}
+
+void QtCellGrid::applyHeader()
+{
+    const int height = grid_.fixedRows() > 0 ? grid_.rowHeight(0) : 0;
+    horizontalHeader()->setVisible(height > 0);
+    if (height > 0)
+        horizontalHeader()->setFixedHeight(height);
+}
+
+// Hidden rows cannot be at the top, so the first shown row from the one asked for goes
+// there; past the last shown row the view ends at the bottom, as far as it can scroll.
+void QtCellGrid::scrollToTopRow()
+{
+    executeDelayedItemsLayout();
+    const int row = grid_.firstShownRowFrom(grid_.topRow());
+    if (row < 0) {
+        scrollToBottom();
+        return;
+    }
+    verticalScrollBar()->setValue(verticalHeader()->sectionPosition(adapter_->viewRow(row)));
+}
+
+} // namespace tvo

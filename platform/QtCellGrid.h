@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/CellGrid.h"
+#include "platform/QtCellGridModel.h"
+
+#include <QTableView>
+
+namespace tvo {
+
+// Shows a CellGrid in a table view and forwards the mouse to it. Row heights and column
+// widths are exact down to 0 pixels (0 hides the row or column, which keeps its cells);
+// the fixed row is the header; the view follows the grid's top row. Nothing is editable
+// or selectable, and the view takes no keyboard focus, so the window's keys keep working.
+// The grid must outlive the view.
+class QtCellGrid : public QTableView, private CellGridObserver {
+    Q_OBJECT
+public:
+    explicit QtCellGrid(CellGrid& grid, QWidget* parent = nullptr);
+    ~QtCellGrid() override;
+
+    CellGrid& grid() { return grid_; }
+    QtCellGridModel& adapter() { return *adapter_; }
+
+    // Where cell pictures come from; numbers start at 1.
+    void setPictureSource(PictureSource source);
+
+    // The grid row shown at the top of the view, -1 when there is none.
+    int shownTopRow() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void gridReset() override;
+    void gridRowsInserted(int first, int last) override;
+    void gridRowsRemoved(int first, int last) override;
+    void gridCellsChanged(int top, int left, int bottom, int right) override;
+    void gridRowHeightsChanged(int first, int last) override;
+    void gridColWidthsChanged(int first, int last) override;
+    void gridBackColorBkgChanged() override;
+    void gridTopRowChanged() override;
+    void gridUpdateBegun() override;
+    void gridUpdateEnded() override;
+
+    void applyRowHeights(int first, int last);
+    void applyColWidths(int first, int last);
+    void applyHeader();
+    void scrollToTopRow();
+
+    CellGrid& grid_;
+    QtCellGridModel* adapter_;
+};
+
+} // namespace tvo
