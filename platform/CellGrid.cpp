@@ -40,7 +40,6 @@ void CellGrid::setRows(int count)
             observer_->gridRowsRemoved(count, old - 1);
         return;
     }
-    rows_.reserve(static_cast<std::size_t>(count));
     while (static_cast<int>(rows_.size()) < count) {
         Row row{defaultRowHeight_, {}};
         row.cells.reserve(cols_.size());

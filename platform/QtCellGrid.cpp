@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace tvo {
 
 namespace {
@@ -75,8 +77,9 @@ void QtCellGrid::setPictureSource(PictureSource source)
     viewport()->update();
 }
 
-int QtCellGrid::shownTopRow() const
+int QtCellGrid::shownTopRow()
 {
+    applyTopRow();
     const int row = rowAt(0);
     return row < 0 ? -1 : adapter_->gridRow(row);
 }
@@ -175,6 +178,9 @@ void QtCellGrid::gridUpdateEnded()
     setUpdatesEnabled(true);
 }
 
+// A row of height 0 gets a section of size 0 rather than a hidden section: it takes no room
+// and draws nothing, and Qt's upkeep of hidden sections would make appending a long log
+// with many filtered rows slow.
 void QtCellGrid::applyRowHeights(int first, int last)
 {
     for (int row = std::max(first, 0); row <= last && row < grid_.rows(); ++row) {
@@ -182,11 +188,7 @@ void QtCellGrid::applyRowHeights(int first, int last)
             applyHeader();
             continue;
         }
-        const int viewRow = adapter_->viewRow(row);
-        const int height = grid_.rowHeight(row);
-        setRowHidden(viewRow, height == 0);
-        if (height > 0)
-            setRowHeight(viewRow, height);
+        setRowHeight(adapter_->viewRow(row), grid_.rowHeight(row));
     }
 }
 
@@ -208,11 +210,22 @@ void QtCellGrid::applyHeader()
         horizontalHeader()->setFixedHeight(height);
 }
 
-// Hidden rows cannot be at the top, so the first shown row from the one asked for goes
-// there; past the last shown row the view ends at the bottom, as far as it can scroll.
+// Scrolling is left to the event loop, before the next paint: a burst of log rows then
+// scrolls once, as each scroll asks the display for the mouse position.
 void QtCellGrid::scrollToTopRow()
 {
-    executeDelayedItemsLayout();
+    if (std::exchange(scrollPending_, true))
+        return;
+    QMetaObject::invokeMethod(this, &QtCellGrid::applyTopRow, Qt::QueuedConnection);
+}
+
+// Hidden rows cannot be at the top, so the first shown row from the one asked for goes
+// there; past the last shown row the view ends at the bottom, as far as it can scroll.
+void QtCellGrid::applyTopRow()
+{
+    if (!std::exchange(scrollPending_, false))
+        return;
+    updateGeometries();
     const int row = grid_.firstShownRowFrom(grid_.topRow());
     if (row < 0) {
         scrollToBottom();

@@ -24,8 +24,9 @@ public:
     // Where cell pictures come from; numbers start at 1.
     void setPictureSource(PictureSource source);
 
-    // The grid row shown at the top of the view, -1 when there is none.
-    int shownTopRow() const;
+    // The grid row shown at the top of the view, -1 when there is none. The view follows
+    // the grid's top row before it next paints; asking here follows it at once.
+    int shownTopRow();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,9 +51,11 @@ private:
     void applyColWidths(int first, int last);
     void applyHeader();
     void scrollToTopRow();
+    void applyTopRow();
 
     CellGrid& grid_;
     QtCellGridModel* adapter_;
+    bool scrollPending_ = false;
 };
 
 } // namespace tvo

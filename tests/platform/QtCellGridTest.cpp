@@ -72,10 +72,12 @@ TEST_F(QtCellGridTest, ZeroHeightRowIsHiddenAndComesBackWithItsText)
     QtCellGrid& v = show();
 
     grid.setRowHeight(2, 0);
-    EXPECT_TRUE(v.isRowHidden(2));
+    EXPECT_EQ(v.rowHeight(2), 0);
+    EXPECT_EQ(v.rowViewportPosition(3), v.rowViewportPosition(2));
+    EXPECT_EQ(v.indexAt(QPoint(5, v.rowViewportPosition(2))).row(), 3);
     grid.setRowHeight(2, 16);
-    EXPECT_FALSE(v.isRowHidden(2));
     EXPECT_EQ(v.rowHeight(2), 16);
+    EXPECT_EQ(v.indexAt(QPoint(5, v.rowViewportPosition(2))).row(), 2);
     EXPECT_EQ(v.adapter().index(2, 1).data().toString(), "Lost a tire point");
 }
 
@@ -155,6 +157,7 @@ TEST_F(QtCellGridTest, AppendedRowsAreInsertedAndTheLastOnesStayInView)
     }
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(inserts, 60);
+    QApplication::processEvents();  // the view scrolls before it paints
     const QRect last = v.visualRect(v.adapter().index(59, 1));
     EXPECT_GE(last.top(), 0);
     EXPECT_LE(last.bottom(), v.viewport()->height());
@@ -186,17 +189,24 @@ TEST_F(QtCellGridTest, CentredPictureIsDrawnInAnEmptyCell)
     grid.setColWidth(0, 20);
     grid.setPicture(1, 0, 7);
     grid.setPictureAlignment(1, 0, CellAlignment::CenterCenter);
+    grid.setPicture(2, 0, 7);  // a 0-height row draws nothing of its picture
+    grid.setRowHeight(2, 0);
     QtCellGrid& v = show();
     v.setPictureSource([](int n) { return n == 7 ? square(Qt::red) : QPixmap(); });
 
     const QImage image = v.viewport()->grab().toImage();
     const QRect cell = v.visualRect(v.adapter().index(1, 0));
     QRect red;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            if (image.pixelColor(x, y) == QColor(Qt::red))
+    int redPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::red)) {
                 red |= QRect(x, y, 1, 1);
+                ++redPixels;
+            }
     EXPECT_EQ(red.size(), QSize(14, 14));
+    EXPECT_EQ(redPixels, 14 * 14);
+    EXPECT_TRUE(cell.contains(red));
     // Centred in the cell area left by the grid line at the right and bottom.
     const QRect area = cell.adjusted(0, 0, -1, -1);
     EXPECT_LE(std::abs(red.center().x() - area.center().x()), 1);
