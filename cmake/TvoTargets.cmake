@@ -6,6 +6,21 @@ list(GET _tvo_vek_parts 0 TVO_VEK_VERSION_MAJOR)
 list(GET _tvo_vek_parts 1 TVO_VEK_VERSION_MINOR)
 list(GET _tvo_vek_parts 2 TVO_VEK_VERSION_PATCH)
 
+# Ninja builds do not run moc again when a file is added to a target, so a new Qt class
+# would fail to link; forget the target's moc timestamp whenever its file list changes.
+function(tvo_refresh_automoc name sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+  string(JOIN "\n" now ${sources})
+  set(before "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} before)
+  endif()
+  if(NOT before STREQUAL now)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    file(WRITE ${list_file} "${now}")
+  endif()
+endfunction()
+
 # tvo_library(name SOURCES ... [DEPS ...] [QT])
 # A static library rooted at the source tree, so includes read "track/Space.h".
 # Without QT the library must not use Qt at all.
@@ -16,6 +31,7 @@ function(tvo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Svg)
+    tvo_refresh_automoc(${name} "${ARG_SOURCES}")
   endif()
 endfunction()
 
