@@ -1,11 +1,12 @@
 #include "platform/QtCellGridModel.h"
 
 #include "platform/QtColor.h"
+#include "platform/Units.h"
 
 #include <QBrush>
 #include <QString>
 
-#include <cmath>
+#include <algorithm>
 
 namespace tvo {
 
@@ -22,7 +23,7 @@ Qt::Alignment toQtAlignment(CellAlignment alignment)
 QFont toQFont(const CellFont& font)
 {
     QFont result(QString::fromStdString(font.name));
-    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0f / 72.0f))));
+    result.setPixelSize(std::max(1, roundToInt(font.size * 96.0 / 72.0)));
     result.setBold(font.bold);
     return result;
 }

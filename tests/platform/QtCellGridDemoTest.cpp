@@ -1,6 +1,7 @@
 // Builds a game log and a standings grid the way the info panel lays them out and saves
 // a picture of them (tvo-cellgrid-demo.png in the temporary folder) to look at.
 #include "platform/QtCellGrid.h"
+#include "QtTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@
 
 namespace tvo {
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
 
 // Stand-ins for log pictures: a disc with a letter, 14 x 14.
 QPixmap disc(QColor fill, const QString& letter)
@@ -127,7 +119,7 @@ void fillStandings(CellGrid& grid)
 
 TEST(QtCellGridDemo, SavesAPictureOfALogAndAStandingsGrid)
 {
-    ensureApplication();
+    test::qtTestApp();
     CellGrid log;
     CellGrid standings;
     QWidget panel;

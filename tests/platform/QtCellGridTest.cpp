@@ -1,4 +1,5 @@
 #include "platform/QtCellGrid.h"
+#include "QtTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@
 namespace tvo {
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance())
-        new QApplication(argc, argv);
-}
-
 // A 14 x 14 picture of one colour, so its pixels can be found in a grabbed image.
 QPixmap square(QColor color)
 {
@@ -35,7 +27,7 @@ QPixmap square(QColor color)
 
 class QtCellGridTest : public ::testing::Test {
 protected:
-    void SetUp() override { ensureApplication(); }
+    void SetUp() override { test::qtTestApp(); }
 
     // A shown view of the grid, 300 x 200 pixels.
     QtCellGrid& show()

@@ -10,8 +10,9 @@ inline QApplication& qtTestApp()
     static int argc = 1;
     static char name[] = "platform_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's own globals are gone before a static application would be.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace tvo::test
