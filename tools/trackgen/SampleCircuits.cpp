@@ -52,7 +52,7 @@ CircuitPlan kestrelBay()
         PlanPiece::straight(9),
     };
     p.treeArea = {-6000, -2500, 6000, 6000};
-    p.treeCount = 90;
+    p.treeCount = 150;
     p.treeSeed = 20011;
     p.lakes = {{-900, 2200, 420}};
     return p;
@@ -87,9 +87,9 @@ CircuitPlan millbrookPark()
         PlanPiece::straight(8),
     };
     p.treeArea = {-6000, -7000, 6000, 2500};
-    p.treeCount = 110;
+    p.treeCount = 170;
     p.treeSeed = 4242;
-    p.lakes = {{-300, -2600, 380}};
+    p.lakes = {{-2300, -3900, 420}, {600, -1900, 260}};
     return p;
 }
 

@@ -187,7 +187,7 @@ private:
 
     bool treeFits(const Point& p, double r) const
     {
-        if (roadDistance(p) < 340.0 + r) return false;
+        if (roadDistance(p) < 270.0 + r) return false;
         if (inside(paddock_, p, r + 40.0) || inside(stand_, p, r + 60.0)) return false;
         for (const ScenerySpot& lake : lakes_)
             if (std::hypot((p.x - lake.x) / 1.3, p.y - lake.y) < lake.radius * 1.25 + r) return false;
@@ -200,7 +200,7 @@ private:
     {
         if (plan_.treeArea.size() != 4) return;
         Lcg rng{plan_.treeSeed};
-        const int attempts = plan_.treeCount * 20;
+        const int attempts = plan_.treeCount * 40;
         for (int i = 0; i < attempts && static_cast<int>(trees_.size()) < plan_.treeCount; ++i) {
             const Point p{rng.between(plan_.treeArea[0], plan_.treeArea[2]), rng.between(plan_.treeArea[1], plan_.treeArea[3])};
             const double r = rng.between(45.0, 95.0);

@@ -224,7 +224,7 @@ struct Assembler {
             for (const Space& s : lane.Spaces) {
                 const double dx = std::max({foot.X - s.Vtx[0].X, 0.0f, s.Vtx[0].X - (foot.X + 180.0f)});
                 const double dy = std::max({(foot.Y - 250.0f) - s.Vtx[0].Y, 0.0f, s.Vtx[0].Y - foot.Y});
-                if (std::hypot(dx, dy) < 1.2 * SpaceHalfLength) return false;
+                if (std::hypot(dx, dy) < 1.6 * SpaceHalfLength) return false;
             }
         }
         return true;
