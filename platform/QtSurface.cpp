@@ -1,10 +1,11 @@
 #include "platform/QtSurface.h"
 
 #include "platform/QtColor.h"
+#include "platform/QtThinLine.h"
 
 #include <QFont>
-#include <QPolygon>
 #include <QRectF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -252,14 +253,31 @@ void QtSurface::polygon(std::span<const PixelPoint> points)
 {
     if (points.empty())
         return;
-    QPolygon shape(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        shape.setPoint(static_cast<int>(i), points[i].x, points[i].y);
-    if (QPainter* p = painterFor()) {
-        p->setPen(pen(state().foreColor));
-        p->setBrush(brush());
-        p->drawPolygon(shape, Qt::OddEvenFill);
+    QVarLengthArray<QPoint, 32> shape;
+    bool thin = state().drawWidth == 1 && image_.devicePixelRatio() == 1.0 &&
+                (state().drawStyle == DrawStyles::Solid || state().drawStyle == DrawStyles::InsideSolid);
+    for (const PixelPoint& point : points) {
+        shape.append(QPoint(point.x, point.y));
+        thin = thin && std::abs(point.x) < ThinLineLimit && std::abs(point.y) < ThinLineLimit;
     }
+    QPainter* p = painterFor();
+    if (!p)
+        return;
+    const QBrush fill = brush();
+    p->setBrush(fill);
+    if (!thin) {
+        p->setPen(pen(state().foreColor));
+        p->drawPolygon(shape.constData(), int(shape.size()), Qt::OddEvenFill);
+        return;
+    }
+    // Thin solid outlines are drawn edge by edge into the image, several times faster than
+    // QPainter strokes them.
+    if (fill.style() != Qt::NoBrush) {
+        p->setPen(Qt::NoPen);
+        p->drawPolygon(shape.constData(), int(shape.size()), Qt::OddEvenFill);
+    }
+    drawThinOutline(image_, shape.constData(), shape.size(), toQColor(state().foreColor).rgb(),
+                    state().drawMode);
 }
 
 void QtSurface::printText(double x, double y, const std::string& text)

@@ -1,5 +1,6 @@
 #include "game/view/DrawPrimitives.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -11,9 +12,14 @@ namespace {
 // Rounds to the nearest whole pixel, halves to the even neighbour; empty beyond 32 bits.
 std::optional<std::int32_t> wholePixel(double twips)
 {
-    const double pixel = std::nearbyint(twips / TwipsPerPixel);
-    if (!std::isfinite(pixel) || pixel < std::numeric_limits<std::int32_t>::min() ||
-        pixel > std::numeric_limits<std::int32_t>::max())
+    const double exact = twips / TwipsPerPixel;
+    if (!(std::fabs(exact) <= 2147483647.0))
+        return std::nullopt; // also not a number
+    // Adding and taking away 1.5 × 2^52 rounds in the current (nearest-even) mode, in line
+    // and much faster than the library call.
+    constexpr double shift = 6755399441055744.0;
+    const double pixel = (exact + shift) - shift;
+    if (pixel < std::numeric_limits<std::int32_t>::min() || pixel > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(pixel);
 }
@@ -34,13 +40,15 @@ void DrawPolygon(Surface& surface, const ViewTransform& view, std::span<const Po
                  BgrColor foreColor, int drawMode, int drawStyle, BgrColor fillColor,
                  int fillStyle)
 {
-    std::vector<PixelPoint> pixels;
-    pixels.reserve(points.size());
-    for (const PolyPoint& point : points) {
-        const auto pixel = polygonPixel(view, point);
+    // Shapes of the track have a handful of vertices; only long ones need the heap.
+    std::array<PixelPoint, 32> local;
+    std::vector<PixelPoint> heap(points.size() > local.size() ? points.size() : 0);
+    const std::span<PixelPoint> pixels = heap.empty() ? std::span(local).first(points.size()) : std::span(heap);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto pixel = polygonPixel(view, points[i]);
         if (!pixel)
             return;
-        pixels.push_back(*pixel);
+        pixels[i] = *pixel;
     }
     surface.setForeColor(foreColor);
     surface.setDrawMode(drawMode);

@@ -237,6 +237,31 @@ TEST(QtSurface, CoordinatesOutsideThePixelRangeDrawNothing)
     EXPECT_EQ(at(s, 10, 10), qRgb(0, 0, 0));
 }
 
+TEST(QtSurface, OutlinesReachingFarBeyondThePictureAreClippedExactly)
+{
+    ensureApp();
+    QtSurface s(QSize(20, 20));
+    s.setBackColor(0x000000);
+    s.setDrawMode(DrawModes::XorPen);
+    s.setForeColor(0xFFFFFF);
+    // A triangle with a vertical edge at x = 5, a horizontal one at y = 15 and a diagonal
+    // through (i, i), its vertices a million pixels away.
+    const PixelPoint far[] = {{5, -1000000}, {5, 15}, {1000000, 15}};
+    const PixelPoint diagonal[] = {{-100000, -100000}, {100000, 100000}, {-100000, 100000}};
+    s.polygon(far);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(at(s, 5, i), i <= 15 ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << i;
+        EXPECT_EQ(at(s, i, 15), i < 5 ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << i;
+    }
+    s.clear();
+    s.polygon(diagonal);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(at(s, i, i), qRgb(255, 255, 255)) << i;
+    EXPECT_EQ(at(s, 19, 0), qRgb(0, 0, 0));
+    s.polygon(diagonal);
+    EXPECT_EQ(coloursIn(s.picture(), QRect(0, 0, 20, 20)), std::set<QRgb>{qRgb(0, 0, 0)});
+}
+
 TEST(QtSurface, BackColourClearsAndResizeKeepsTheOverlap)
 {
     ensureApp();

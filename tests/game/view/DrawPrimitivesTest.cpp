@@ -3,7 +3,7 @@
 #include "platform/QtSurface.h"
 #include "platform/RecordingSurface.h"
 
-#include <QApplication>
+#include "platform/QtSurfaceTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -97,12 +97,7 @@ class PrimitivesOnPicture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "game_view_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication app(argc, argv);
-        }
+            test::ensureWidgetApp();
     }
     QRgb at(int x, int y) { return surface.picture().pixel(x, y); }
 
