@@ -1,6 +1,6 @@
 #include "platform/QtSurface.h"
 
-#include "platform/QtSurfaceTestApp.h"
+#include "platform/QtTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace tvo {
 namespace {
 
-void ensureApp() { test::ensureWidgetApp(); }
+void ensureApp() { test::qtTestApp(); }
 
 constexpr double T = TwipsPerPixel; // twips of one pixel
 

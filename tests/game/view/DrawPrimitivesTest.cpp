@@ -3,7 +3,7 @@
 #include "platform/QtSurface.h"
 #include "platform/RecordingSurface.h"
 
-#include "platform/QtSurfaceTestApp.h"
+#include "platform/QtTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ class PrimitivesOnPicture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-            test::ensureWidgetApp();
+            test::qtTestApp();
     }
     QRgb at(int x, int y) { return surface.picture().pixel(x, y); }
 

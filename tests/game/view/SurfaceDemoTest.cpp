@@ -2,7 +2,7 @@
 
 #include "platform/QtSurfaceWidget.h"
 
-#include "platform/QtSurfaceTestApp.h"
+#include "platform/QtTestApp.h"
 
 #include <QImage>
 
@@ -19,7 +19,7 @@ namespace {
 //   game_view_tests --gtest_also_run_disabled_tests --gtest_filter='*Demo*'
 TEST(SurfaceDemo, DISABLED_WritesAPictureOfFillStylesAndAnXorRubberBand)
 {
-    ASSERT_TRUE(test::ensureWidgetApp());
+    test::qtTestApp();
     QtSurfaceWidget widget;
     widget.resize(640, 340);
     const ViewTransform view{300, 300, 1.5f}; // 10 world units to the pixel
