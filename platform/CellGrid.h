@@ -141,10 +141,13 @@ public:
     void setTopRow(int row);
     int firstShownRowFrom(int row) const;  // -1 when no scrolling row from there is shown
 
-    // The width in pixels the grid has on screen for cells and scroll bar; the view keeps it
-    // up to date, so that logic can lay out columns to fit.
-    int width() const { return width_; }
+    // The width in pixels the grid has on screen for cells and scroll bar, so that logic can
+    // lay out columns to fit. A view reports its current width through the source, also
+    // while it is hidden; without a source the width is the one last set.
+    using WidthSource = std::function<int()>;
+    int width() const { return widthSource_ ? widthSource_() : width_; }
     void setWidth(int pixels) { width_ = pixels; }
+    void setWidthSource(WidthSource source) { widthSource_ = std::move(source); }
 
     // The current cell; a left button press on a cell moves it.
     int currentRow() const { return currentRow_; }
@@ -202,6 +205,7 @@ private:
     BgrColor backColorBkg_ = 0x808080;
     int topRow_ = 0;
     int width_ = 0;
+    WidthSource widthSource_;
     int currentRow_ = 0;
     int currentCol_ = 0;
     bool pressedOnCell_ = false;

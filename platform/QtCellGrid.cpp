@@ -62,6 +62,7 @@ QtCellGrid::QtCellGrid(CellGrid& grid, QWidget* parent)
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollMode(ScrollPerPixel);
     grid_.setObserver(this);
+    grid_.setWidthSource([this] { return width() - 2 * frameWidth(); });
     gridReset();
     gridBackColorBkgChanged();
 }
@@ -69,6 +70,7 @@ QtCellGrid::QtCellGrid(CellGrid& grid, QWidget* parent)
 QtCellGrid::~QtCellGrid()
 {
     grid_.setObserver(nullptr);
+    grid_.setWidthSource(nullptr);
 }
 
 void QtCellGrid::setPictureSource(PictureSource source)
@@ -112,12 +114,6 @@ void QtCellGrid::mouseMoveEvent(QMouseEvent* event)
 void QtCellGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
-}
-
-void QtCellGrid::resizeEvent(QResizeEvent* event)
-{
-    QTableView::resizeEvent(event);
-    grid_.setWidth(width() - 2 * frameWidth());
 }
 
 void QtCellGrid::gridReset()

@@ -90,6 +90,9 @@ TEST_F(QtCellGridTest, SizesAreExactDownToTwoAndZeroPixels)
     EXPECT_FALSE(v.isColumnHidden(2));
     EXPECT_EQ(v.columnWidth(2), 1);
     EXPECT_EQ(grid.width(), 300 - 2 * v.frameWidth());
+    v.hide();
+    v.resize(250, 100);  // a hidden page is laid out before its columns are
+    EXPECT_EQ(grid.width(), 250 - 2 * v.frameWidth());
 }
 
 TEST_F(QtCellGridTest, FixedRowIsTheHeader)
