@@ -34,8 +34,8 @@ void drawTrack(Surface& surface, const std::vector<std::vector<PolyPoint>>& shap
     for (const auto& shape : shapes)
         DrawPolygon(surface, view, shape, 0x000000, drawMode, DrawStyles::Solid, 0xC0C0C0, FillStyles::Solid);
     for (const auto& shape : shapes)
-        DrawLine(surface, view, float(shape[0].x), float(shape[0].y), float(shape[0].x + 200),
-                 float(shape[0].y + 30), 0xFFFFFF, drawMode, DrawStyles::Solid);
+        DrawLine(surface, view, float(shape[0].X), float(shape[0].Y), float(shape[0].X + 200),
+                 float(shape[0].Y + 30), 0xFFFFFF, drawMode, DrawStyles::Solid);
 }
 
 void fullRepaint(benchmark::State& state, int drawMode, qreal ratio)

@@ -29,8 +29,8 @@ std::optional<std::int32_t> wholePixel(double twips)
 std::optional<PixelPoint> polygonPixel(const ViewTransform& view, PolyPoint point)
 {
     // A whole-number world coordinate times the zoom is formed in double precision.
-    const auto x = wholePixel(double(view.zoom) * point.x + double(view.originX));
-    const auto y = wholePixel(double(view.zoom) * point.y + double(view.originY));
+    const auto x = wholePixel(double(view.zoom) * point.X + double(view.originX));
+    const auto y = wholePixel(double(view.zoom) * point.Y + double(view.originY));
     if (!x || !y)
         return std::nullopt;
     return PixelPoint{*x, *y};

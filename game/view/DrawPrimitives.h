@@ -2,20 +2,13 @@
 
 #include "game/view/ViewTransform.h"
 #include "platform/Surface.h"
+#include "track/TrackRecords.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
 namespace tvo {
-
-// One polygon vertex in whole world units.
-struct PolyPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-
-    bool operator==(const PolyPoint&) const = default;
-};
 
 // The pixel of a world vertex: (zoom × x + origin) / TwipsPerPixel, rounded half to even.
 // Empty when the pixel does not fit a 32-bit coordinate.

@@ -30,7 +30,7 @@ TEST(DrawPolygon, TurnsWorldVerticesIntoWholePixelsHalvesToEven)
         const PolyPoint points[] = {c.world, {0, 0}, {1, 1}};
         DrawPolygon(s, c.view, points, 0, DrawModes::CopyPen, DrawStyles::Solid, 0, FillStyles::Solid);
         ASSERT_EQ(s.calls().size(), 1u);
-        EXPECT_EQ(s.calls()[0].points[0], c.pixel) << c.world.x << "," << c.world.y;
+        EXPECT_EQ(s.calls()[0].points[0], c.pixel) << c.world.X << "," << c.world.Y;
         EXPECT_EQ(polygonPixel(c.view, c.world), c.pixel);
     }
 }
