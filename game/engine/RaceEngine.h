@@ -6,6 +6,7 @@
 #include "game/engine/Dice.h"
 #include "game/engine/EngineLog.h"
 #include "game/engine/EngineServices.h"
+#include "game/engine/GearChoice.h"
 #include "game/engine/MoveExecutor.h"
 #include "game/engine/MovePlotter.h"
 #include "game/engine/RollTimers.h"
@@ -45,7 +46,9 @@ public:
     void StartRace() { turns_.StartRace(); }
     void RollDie() { dice_.RollDie(); }
     void SkipRollDelay() { dice_.SkipRollDelay(); }
-    void SelectGear(int gear) { dice_.SelectGear(gear); }
+    void SelectGear(int gear) { gears_.SelectGear(gear); }
+    // A click on the standings, the grid or the track shows that car on the driver card.
+    void ShowCar(int car) { gears_.ShowCar(car); }
     void AddMoveSpace(int location) { plotter_.AddMoveSpace(location); }
     void UseBrakePoint(int index) { plotter_.UseBrakePoint(index); }
     void StepBack() { plotter_.StepBack(); }
@@ -67,6 +70,7 @@ public:
     RoundSteps& rounds() { return rounds_; }
     TurnSequencer& turns() { return turns_; }
     Dice& dice() { return dice_; }
+    GearChoice& gears() { return gears_; }
     CarSteps& carSteps() { return carSteps_; }
     MovePlotter& plotter() { return plotter_; }
     Blocking& blocking() { return blocking_; }
@@ -83,6 +87,7 @@ private:
     RoundSteps rounds_;
     TurnSequencer turns_;
     Dice dice_;
+    GearChoice gears_;
     CarSteps carSteps_;
     MovePlotter plotter_;
     Blocking blocking_;

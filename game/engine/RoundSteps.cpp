@@ -218,7 +218,7 @@ void RoundSteps::showDriver(int carNumber, std::string& text)
         else
             engine_.services().view.RefreshView(0);
     }
-    engine_.dice().ShowCar(race.CurrCar);
+    engine_.gears().ShowCar(race.CurrCar);
     text = "DRVR " + std::to_string(race.CurrCar);
 }
 

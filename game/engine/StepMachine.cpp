@@ -15,12 +15,24 @@ void StepMachine::registerVerb(std::string_view verb, Handler handler)
 void StepMachine::DoGameStep(std::string& text)
 {
     ++depth_;
+    afterRecord_.emplace_back();
     const bool recorded = execute(text);
     if (recorded) {
         record(text);
         runTail(text);
     }
+    std::vector<std::function<void()>> actions = std::move(afterRecord_.back());
+    afterRecord_.pop_back();
+    if (recorded)
+        for (const auto& action : actions)
+            action();
     --depth_;
+}
+
+void StepMachine::afterRecord(std::function<void()> action)
+{
+    if (!afterRecord_.empty())
+        afterRecord_.back().push_back(std::move(action));
 }
 
 const std::string& StepMachine::currentStep() const

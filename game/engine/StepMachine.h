@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tvo {
 
@@ -31,6 +32,11 @@ public:
     // True while a step executes; the shell then defers anything that would replace the game.
     bool isRunning() const { return depth_ > 0; }
 
+    // Runs `action` once the step now executing is recorded and its tail has run, so that
+    // what the action issues is recorded after that step. Dropped when the step ends
+    // without being recorded.
+    void afterRecord(std::function<void()> action);
+
 private:
     bool execute(std::string& text);
     void record(const std::string& text);
@@ -39,6 +45,8 @@ private:
     RaceEngine& engine_;
     std::map<std::string, Handler, std::less<>> handlers_;
     int depth_ = 0;
+    // One list of actions per step being executed, innermost last.
+    std::vector<std::vector<std::function<void()>>> afterRecord_;
 };
 
 } // namespace tvo

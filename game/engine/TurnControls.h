@@ -10,6 +10,16 @@ namespace tvo {
 inline constexpr int MoveButtonCount = 3; // 0 one lane to side 0, 1 straight on, 2 to side 1
 inline constexpr int DriverCardPoints = 15; // brake and tire pictures on the driver card
 
+// The points a chosen drop of two or more gears will cost, shown struck through on the
+// driver card before the roll: the highest remaining point of each kind, which is
+// Snapshot.Fuel, Snapshot.Brakes or Snapshot.Engine once the cost is taken off.
+struct DropCost {
+    bool Fuel = false;
+    bool Brakes = false;
+    bool Engine = false;
+    bool operator==(const DropCost&) const = default;
+};
+
 // The turn state that the game window shows in its controls: the die, the die label (the
 // spaces still to move), the move buttons and the gear pictures. The engine owns and
 // changes these values; the window only mirrors them and forwards input.
@@ -28,6 +38,7 @@ struct TurnControls {
     bool ResetMoveEnabled = false;
     std::array<bool, 7> GearAllowed{}; // index 1..6: the gear may be chosen this turn
     int HighlightedGear = 0;           // the gear frame shown on the driver card
+    DropCost DropPreview;              // the cost of the chosen gear, struck through on the card
     std::array<bool, DriverCardPoints> BrakeSpent{}; // brake points spent in this move
     bool RaceViewVisible = false;      // the track view and driver card are shown
     std::string CurrStandCaption = "Current Standings";

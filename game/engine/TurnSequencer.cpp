@@ -207,8 +207,11 @@ void TurnSequencer::collisionRollDone()
     RaceState& race = engine_.race();
     const int moverNumber = race.carAt(race.CurrPos);
     const Car* mover = race.car(moverNumber);
+    // Only a mover still racing with body points left rolls for its own collisions.
+    const bool moverRollsOn =
+        mover && CarStatus::inRace(mover->Status) && mover->Body >= 1 && race.Snapshot.Clsn > 0;
     if (race.CurrCar == moverNumber) {
-        if (race.Snapshot.Clsn > 0)
+        if (moverRollsOn)
             engine_.issue("ROLL CLSN WAIT");
         else
             passTurn();
@@ -220,8 +223,7 @@ void TurnSequencer::collisionRollDone()
         engine_.issue(engine_.services().options.AutoRollChk ? "ROLL CLSN AUTO" : "ROLL CLSN WAIT");
         return;
     }
-    // Only a mover still racing with body points left rolls for its own collisions.
-    if (!mover || !CarStatus::inRace(mover->Status) || mover->Body < 1 || race.Snapshot.Clsn <= 0) {
+    if (!moverRollsOn) {
         passTurn();
         return;
     }

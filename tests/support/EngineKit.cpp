@@ -5,6 +5,7 @@
 #include "track/SpaceVertices.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tvo::test {
 
@@ -51,6 +52,21 @@ void EngineKit::addCars(int n)
         race.Cars.push_back(car);
         race.Game.Positions.push_back(static_cast<int>(race.Cars.size()) - 1);
     }
+}
+
+void EngineKit::scriptRoll(int die, int face)
+{
+    int index = face - 1;
+    if (die != 0) {
+        const std::vector<int>& faces = race.RaceClass.die(die).Faces;
+        const auto at = std::find(faces.begin(), faces.end(), face);
+        if (at == faces.end())
+            throw std::logic_error("die " + std::to_string(die) + " has no face " + std::to_string(face));
+        index = static_cast<int>(at - faces.begin());
+    }
+    random.addRolls({0});
+    for (int frame = 0; frame < 15; ++frame)
+        random.addRolls({index});
 }
 
 void EngineKit::setPositions(std::vector<int> order) { race.Game.Positions = std::move(order); }

@@ -114,6 +114,15 @@ struct EngineKit {
     void setPositions(std::vector<int> order);
 
     void step(const std::string& text) { engine->issue(text); }
+    // Scripts the draws of one roll of `die` that comes up `face`: the fewest frames (15),
+    // each showing that face. For a gear die the face must be one of its faces.
+    void scriptRoll(int die, int face);
+    // Scripts the roll and rolls the die on the die image.
+    void roll(int face)
+    {
+        scriptRoll(engine->controls().CurrentDie, face);
+        engine->RollDie();
+    }
     const std::vector<std::string>& steps(int round) const { return race.GameLog.steps(round); }
     const std::string& currentStep() const { return engine->currentStep(); }
     // Fires a roll timer that must be running.

@@ -93,6 +93,8 @@ TEST(StepMachine, MailsWaitsOfRemotePlayersOnly)
         kit.race.Game.Type = GameType::EMail;
         kit.options.AutoMailChk = true;
         kit.options.LocalEMail = c.localEMail;
+        if (std::string_view(c.text).ends_with("AUTO"))
+            kit.scriptRoll(0, 5); // the tail rolls the die
         kit.step(c.text);
         EXPECT_EQ(kit.shell.sends, c.sends) << c.text << " " << c.localEMail;
     }
