@@ -65,7 +65,8 @@ bool rowIsSaved(const GameLogRow& row)
 
 std::string formatRowLine(const GameLogRow& row)
 {
-    std::string text = utf8ToCp1252(row.Text);
+    const bool plain = std::ranges::all_of(row.Text, [](char c) { return c >= ' ' && c < 0x7F; });
+    std::string text = plain ? row.Text : utf8ToCp1252(row.Text);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     std::string line = std::to_string(static_cast<int>(row.EntryType)) + ',' +
                        std::to_string(static_cast<int>(row.IconNumber)) + ',' + (row.CellFontBold ? "-1" : "0") +

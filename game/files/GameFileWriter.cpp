@@ -24,6 +24,8 @@ public:
     // A text as held, in CP1252; a CR or LF inside would end the line and is dropped.
     void text(std::string_view utf8)
     {
+        // Most texts are plain ASCII and go in as they stand.
+        if (std::ranges::all_of(utf8, [](char c) { return c >= ' ' && c < 0x7F; })) return line(utf8);
         std::string bytes = utf8ToCp1252(utf8);
         std::erase_if(bytes, [](char c) { return c == '\r' || c == '\n'; });
         line(bytes);
