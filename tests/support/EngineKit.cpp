@@ -25,6 +25,9 @@ bool RecordingView::called(const std::string& call) const
 EngineKit::EngineKit()
 {
     race.Track = simpleTrack();
+    // The simple track has neither a pit lane nor garages.
+    race.PitLane = -1;
+    race.GarageLane = -1;
     race.RaceClass = ClassBuilder().build();
     race.Rules = RuleTable::defaults();
     race.Game.Laps = 1;

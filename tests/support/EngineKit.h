@@ -103,7 +103,8 @@ public:
     bool driverCommentEnabled = false;
 };
 
-// A race engine on doubles: scripted dice and answers, timers fired by hand. Set up the
+// A race engine on doubles: scripted dice and answers, timers fired by hand. The race has
+// no pit lane or garages (PitLane and GarageLane -1) until a test gives it some. Set up the
 // race (track, class, cars) before the first step; the engine only holds references.
 struct EngineKit {
     EngineKit();

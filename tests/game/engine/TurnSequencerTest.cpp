@@ -1,0 +1,180 @@
+#include "support/EngineKit.h"
+
+#include "track/LocationCode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tvo::test {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+// Three local cars in round 2; car 0 has just moved and is current.
+struct AfterMove : EngineKit {
+    AfterMove()
+    {
+        options.StandardInfoComments = true;
+        race.Rules.set(RuleKey::CollisionRoll, 5);
+        addCars(3);
+        step("ROUN");
+        step("ROUN");
+        race.CurrPos = 0;
+        step("DRVR 0");
+    }
+    // The round's steps after "ROUN 2", "DRVR 0".
+    Steps turn() const { return {steps(2).begin() + 2, steps(2).end()}; }
+};
+
+TEST(TurnSequencer, CollisionRollsGoToTheHitCarsThenToTheMover)
+{
+    for (const bool autoRoll : {false, true}) {
+        AfterMove kit;
+        kit.options.AutoRollChk = autoRoll;
+        for (Car& car : kit.race.Cars)
+            car.ClsnFlag = true;
+        kit.race.Snapshot.Clsn = 1;
+        if (autoRoll)
+            kit.scriptRoll(0, 20);
+        kit.engine->turns().ContinueTurn();
+        if (!autoRoll)
+            kit.roll(20);
+        else
+            kit.scriptRoll(0, 20); // the next car's roll follows the pause at once
+        kit.fire(RollTimer::CollisionRollTmr);
+        if (!autoRoll)
+            kit.roll(20);
+        else
+            EXPECT_TRUE(std::ranges::count(kit.log.texts(),
+                                           "          Computer auto-roll for Driver 2 for possible collision"));
+        kit.fire(RollTimer::CollisionRollTmr);
+        kit.roll(20); // the mover always rolls itself
+        kit.fire(RollTimer::CollisionRollTmr);
+        const Steps expected =
+            autoRoll ? Steps{"DRVR 1", "ROLL CLSN AUTO", "ROLL CLSN 20", "DRVR 2", "ROLL CLSN AUTO", "ROLL CLSN 20",
+                             "DRVR 0", "ROLL CLSN 20", "DRVR 1", "ROLL GEAR WAIT"}
+                     : Steps{"DRVR 1", "ROLL CLSN 20", "DRVR 2", "ROLL CLSN 20", "DRVR 0", "ROLL CLSN 20", "DRVR 1",
+                             "ROLL GEAR WAIT"};
+        EXPECT_EQ(kit.turn(), expected) << autoRoll;
+        EXPECT_EQ(kit.race.Cars[0].PossCollCaused, 1);
+        EXPECT_EQ(kit.race.Snapshot.Clsn, 0);
+        EXPECT_TRUE(kit.runningTimers().empty());
+    }
+}
+
+TEST(TurnSequencer, MoverRollsAgainAfterDamageWhenNoOtherCarIsFlagged)
+{
+    AfterMove kit;
+    kit.race.Cars[0].ClsnFlag = true;
+    kit.race.Snapshot.Clsn = 2;
+    kit.engine->turns().ContinueTurn();
+    kit.roll(3); // damage
+    kit.fire(RollTimer::CollisionRollTmr);
+    EXPECT_EQ(kit.currentStep(), "ROLL CLSN WAIT");
+    EXPECT_FALSE(kit.engine->controls().DieLabelVisible);
+    kit.roll(9);
+    kit.fire(RollTimer::CollisionRollTmr);
+    EXPECT_EQ(kit.turn(), (Steps{"DRVR 0", "ROLL CLSN 3", "WEAR BODY", "ROLL CLSN 9", "DRVR 1", "ROLL GEAR WAIT"}));
+    EXPECT_EQ(kit.race.Cars[0].Body, 2);
+}
+
+TEST(TurnSequencer, MoverThatCrashedOnItsRollIsNotAskedAgain)
+{
+    AfterMove kit;
+    kit.race.Cars[0].ClsnFlag = true;
+    kit.race.Cars[0].Body = 1;
+    kit.race.Cars[2].ClsnFlag = true;
+    kit.race.Snapshot.Clsn = 2;
+    kit.engine->turns().ContinueTurn();
+    kit.roll(20);
+    kit.fire(RollTimer::CollisionRollTmr);
+    kit.roll(1);
+    EXPECT_EQ(kit.race.Cars[0].Status, CarStatus::Crashed);
+    kit.engine->SkipRollDelay(); // the current step is "WEAR BODY"
+    kit.timers.advance(1);
+    EXPECT_EQ(kit.turn(), (Steps{"DRVR 2", "ROLL CLSN 20", "DRVR 0", "ROLL CLSN 1", "STAT 0 22", "WEAR BODY",
+                                 "DRVR 1", "ROLL GEAR WAIT"}));
+}
+
+TEST(TurnSequencer, EngineRollsGoToTheFlaggedCarsThenTheTurnPasses)
+{
+    AfterMove kit;
+    kit.race.Cars[0].EngnFlag = true;
+    kit.race.Cars[2].EngnFlag = true;
+    kit.step("ROLL ENGN WAIT"); // the mover's own engine roll comes first
+    kit.roll(15);
+    kit.fire(RollTimer::EngineRollTmr);
+    kit.roll(16);
+    kit.fire(RollTimer::EngineRollTmr);
+    EXPECT_EQ(kit.turn(), (Steps{"ROLL ENGN 15", "DRVR 2", "ROLL ENGN 16", "DRVR 1", "ROLL GEAR WAIT"}));
+    EXPECT_FALSE(kit.race.Cars[2].EngnFlag);
+}
+
+TEST(TurnSequencer, PitStopGivesFreshTiresAndAsksForThePitRoll)
+{
+    AfterMove kit;
+    Car& car = kit.race.Cars[0];
+    car.Status = CarStatus::InPits;
+    car.Tires = 1;
+    car.Gear = 3;
+    kit.race.Snapshot.Gear = 3;
+    kit.engine->turns().ContinueTurn();
+    EXPECT_EQ(kit.race.Cars[0].Tires, 6);
+    EXPECT_TRUE(kit.view.called("RefreshDriverCard 0"));
+    EXPECT_EQ(kit.turn(), (Steps{"SHFT 4", "ROLL PITS WAIT"}));
+    EXPECT_EQ(kit.race.Cars[0].Gear, 4);
+    const std::vector<std::string> texts = kit.log.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "          Driver 0 has a fresh set of tires"), texts.end());
+
+    kit.roll(15); // a slow stop
+    kit.fire(RollTimer::BadPitTmr);
+    EXPECT_EQ(kit.turn(), (Steps{"SHFT 4", "ROLL PITS 15", "DRVR 1", "ROLL GEAR WAIT"}));
+}
+
+TEST(TurnSequencer, QuickPitStopLeavesWithHalfTheRollInFourthGear)
+{
+    for (const auto [roll, spaces] : {std::pair{1, 1}, {7, 4}, {8, 4}, {20, 10}}) {
+        AfterMove kit;
+        kit.race.Rules.set(RuleKey::FastPitRoll, 20);
+        kit.race.Cars[0].Status = CarStatus::InPits;
+        kit.race.Cars[0].Location = makeCode(1, 4);
+        kit.engine->turns().ContinueTurn();
+        kit.roll(roll);
+        kit.fire(RollTimer::GoodPitTmr);
+        const TurnControls& controls = kit.engine->controls();
+        EXPECT_EQ(controls.RemainingMove, spaces) << roll;
+        EXPECT_EQ(kit.race.Snapshot.Move, spaces) << roll;
+        EXPECT_EQ(controls.CurrentDie, 4);
+        EXPECT_TRUE(controls.DieLabelVisible);
+        EXPECT_EQ(kit.race.Cars[0].Status, CarStatus::ExitingPits);
+        EXPECT_EQ(kit.currentStep(), "MOVE WAIT");
+        EXPECT_EQ(kit.race.Moves, (std::vector<int>{makeCode(1, 4)}));
+    }
+}
+
+TEST(TurnSequencer, FinishersAndRetiredCarsAreFiledFromBothEnds)
+{
+    AfterMove kit;
+    kit.step("STAT 1 20");
+    kit.step("STAT 2 21");
+    kit.step("STAT 0 20");
+    kit.step("STAT 0 23"); // already filed: ignored
+    EXPECT_EQ(kit.race.Results[0], 1);
+    EXPECT_EQ(kit.race.Results[1], 0);
+    EXPECT_EQ(kit.race.Results[2], EmptyResult);
+    EXPECT_EQ(kit.race.Results[19], 2);
+    EXPECT_EQ(kit.race.Results[18], EmptyResult);
+    EXPECT_EQ(kit.race.Cars[1].Pos, 999);
+    EXPECT_EQ(kit.race.Cars[0].Pos, 998);
+    EXPECT_EQ(kit.race.Cars[2].Pos, -19);
+    EXPECT_EQ(kit.race.Cars[0].Status, CarStatus::Finished);
+    EXPECT_EQ(kit.race.Cars[2].Location, OutOfRaceLocation);
+    EXPECT_EQ(kit.log.rows.back().Text, "               Driver 0 just took second!");
+
+    kit.engine->turns().ContinueTurn();
+    EXPECT_EQ(kit.steps(2).back(), "SHOW RSLT");
+}
+
+} // namespace
+} // namespace tvo::test
