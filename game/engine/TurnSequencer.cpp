@@ -58,7 +58,7 @@ void TurnSequencer::ContinueTurn()
         engine_.services().view.RefreshView(0);
         if (race.Game.Laps >= 0 && race.Game.Laps <= MaxLaps)
             mover->Tires = race.RaceClass.ClassCar[static_cast<std::size_t>(race.Game.Laps)].Tires;
-        engine_.services().view.RefreshDriverCard(moverNumber);
+        engine_.gears().RefreshDriverCard(moverNumber);
         engine_.log().line(10, name + " has a fresh set of tires", Type::Pitting, Icon::TireWear, GameLogColor::Black);
         engine_.issue("ROLL PITS WAIT");
         return;
