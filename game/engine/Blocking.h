@@ -4,7 +4,8 @@ namespace tvo {
 
 class RaceEngine;
 
-// A car that cannot move on: it pays for the spaces it loses or is eliminated.
+// A car that cannot move on: it pays for the spaces it loses or is eliminated. Every path
+// ends the move, so the turn always goes on.
 class Blocking {
 public:
     explicit Blocking(RaceEngine& engine) : engine_(engine) {}
@@ -12,6 +13,10 @@ public:
     void CheckBlocking(int location);
 
 private:
+    // Retires the blocked car; the car right ahead of it takes a body point.
+    void eliminate(int location);
+    int ask(const char* title, const char* first, const char* second, int style);
+
     RaceEngine& engine_;
 };
 

@@ -1,28 +1,73 @@
 #pragma once
 
+#include "platform/Units.h"
+
+#include <vector>
+
 namespace tvo {
 
 class RaceEngine;
 
+// Colours and fill styles of the move aids: shown in blue cross hatch, erased in plain grey.
+inline constexpr BgrColor MoveAidColor = 0xFF0000;
+inline constexpr int MoveAidFill = 6;
+inline constexpr BgrColor PlainSpaceColor = 0xC0C0C0;
+inline constexpr int PlainSpaceFill = 0;
+
 // Plotting a move space by space: the legal next spaces, each space checked against the
 // lanes, the pits, the finish, corner stops and tires, brake points and the undo of spaces.
+// Every plotted space keeps what its check changed, so taking it back restores the car and
+// the snapshot exactly and plotting it again never costs twice.
 class MovePlotter {
 public:
     explicit MovePlotter(RaceEngine& engine) : engine_(engine) {}
 
     // Sets the move buttons to the legal next spaces from `location` and has the view
     // paint them (or erase them in grey).
-    void ShowMoveOptions(int location, unsigned color, int fillStyle);
+    void ShowMoveOptions(int location, BgrColor color, int fillStyle);
+    // The same without painting, for a full repaint that paints the aids itself.
+    void updateMoveButtons(int location);
     void AddMoveSpace(int location);
     void ValidateMoveSpace();
     void UseBrakePoint(int index);
+    // A click on brake picture `index` of the driver card: spends it, or takes back one
+    // spent in this move.
+    void BrakePicClick(int index);
     void StepBack();
     void ResetMove();
     // The die label changed: Step Back, Reset and Accept follow the remaining move.
     void RemainingMoveChanged();
+    // The move is over (accepted or ended by a retirement): nothing is left to take back.
+    void endMove();
 
 private:
+    // What the check of one plotted space changed, to put back when it is taken back.
+    struct Undo {
+        int status = 0;
+        int remainingChange = 0; // remaining move after the check minus before it
+        int segment = 0;
+        int stops = 0;
+        int tires = 0;
+        int brakeCost = 0;       // brake points the check itself spent
+        int slipstream = 0;
+        std::vector<bool> laneUsed;
+    };
+
+    bool askYes(const char* title, const char* first, const char* second, int style);
+    // Both elimination questions: Yes retires the car and ends the move.
+    void eliminate();
+    // Corner rules of a space that leaves the segment of the snapshot; true when the
+    // move ended in them.
+    bool cornerRules(int location);
+    void offerSlipstream(int location);
+    // Takes the last plotted space back; `keepRemaining` for a brake point that replaces it.
+    void dropLastSpace(bool keepRemaining);
+    void trimHistory();
+
     RaceEngine& engine_;
+    std::vector<Undo> history_; // one entry per plotted space, Moves[1..]
+    int moveNumber_ = 0;        // counts ended moves, so a check can tell it ended the move
+    int checkBrakeCost_ = 0;    // brake points spent by the check now running
 };
 
 } // namespace tvo

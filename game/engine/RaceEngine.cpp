@@ -1,5 +1,7 @@
 #include "game/engine/RaceEngine.h"
 
+#include "game/engine/MoveOptions.h"
+
 namespace tvo {
 
 RaceEngine::RaceEngine(RaceState& race, EngineServices services)
@@ -26,6 +28,53 @@ void RaceEngine::setRemainingMove(int value)
         return;
     controls_.RemainingMove = value;
     plotter_.RemainingMoveChanged();
+}
+
+bool RaceEngine::isPlotting() const
+{
+    return !steps_.isRunning() && steps_.currentStep() == "MOVE WAIT" && !race_.Moves.empty();
+}
+
+void RaceEngine::AddMoveSpace(int location)
+{
+    if (!isPlotting() || location < 0)
+        return;
+    for (int button = 0; button < MoveButtonCount; ++button)
+        if (controls_.MoveBtnEnabled[static_cast<std::size_t>(button)] &&
+            moveTarget(race_.Track, race_.Moves.back(), button) == location) {
+            plotter_.AddMoveSpace(location);
+            return;
+        }
+}
+
+void RaceEngine::UseBrakePoint(int index)
+{
+    if (isPlotting() && race_.Rules.value(RuleKey::Braking) == 1)
+        plotter_.UseBrakePoint(index);
+}
+
+void RaceEngine::BrakePicClick(int index)
+{
+    if (!steps_.isRunning())
+        plotter_.BrakePicClick(index);
+}
+
+void RaceEngine::StepBack()
+{
+    if (isPlotting())
+        plotter_.StepBack();
+}
+
+void RaceEngine::ResetMove()
+{
+    if (isPlotting())
+        plotter_.ResetMove();
+}
+
+void RaceEngine::AcceptMove()
+{
+    if (isPlotting() && controls_.AcceptMoveEnabled)
+        executor_.AcceptMove();
 }
 
 } // namespace tvo

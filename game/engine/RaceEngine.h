@@ -49,11 +49,15 @@ public:
     void SelectGear(int gear) { gears_.SelectGear(gear); }
     // A click on the standings, the grid or the track shows that car on the driver card.
     void ShowCar(int car) { gears_.ShowCar(car); }
-    void AddMoveSpace(int location) { plotter_.AddMoveSpace(location); }
-    void UseBrakePoint(int index) { plotter_.UseBrakePoint(index); }
-    void StepBack() { plotter_.StepBack(); }
-    void ResetMove() { plotter_.ResetMove(); }
-    void AcceptMove() { executor_.AcceptMove(); }
+    // The move input acts only while a move is plotted: a space only when one of the
+    // enabled move buttons leads to it, Accept only while it is enabled.
+    void AddMoveSpace(int location);
+    void UseBrakePoint(int index);
+    void BrakePicClick(int index);
+    void StepBack();
+    void ResetMove();
+    void AcceptMove();
+    bool isPlotting() const;
     void OnRollTimer(RollTimer timer) { turns_.OnRollTimer(timer); }
 
     // The die label: the change behaviour runs only when the value really changes.

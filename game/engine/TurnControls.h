@@ -33,6 +33,7 @@ struct TurnControls {
     bool DieFrameVisible = false;      // the die is offered at this machine
     bool MoveFrameVisible = false;     // a move is being plotted
     std::array<bool, MoveButtonCount> MoveBtnEnabled{};
+    int MoveFinalSpace = -1;           // where the roll ends in the lane, marked when free; -1 none
     bool AcceptMoveEnabled = false;
     bool StepBackEnabled = false;
     bool ResetMoveEnabled = false;
