@@ -42,6 +42,9 @@ MoveKit::MoveKit(int cars, int laps)
     race.PitLane = Pit;
     race.Game.Laps = laps;
     race.Rules.set(RuleKey::TirePitStops, 1);
+    options.StandardInfoComments = true; // phrases without draws
+    for (int i = 0; i < 50; ++i)
+        random.addReals({0.5}); // displayed speeds
     addCars(cars);
     for (int i = 0; i < cars; ++i) {
         Car& c = car(i);
