@@ -21,7 +21,8 @@ void Blocking::CheckBlocking(int location)
     RaceState& race = engine_.race();
     TurnControls& controls = engine_.controls();
     const auto& buttons = controls.MoveBtnEnabled;
-    if (buttons[0] || buttons[1] || buttons[2] || controls.AcceptMoveEnabled)
+    // Blocked means spaces are left and no way on, not even Accept.
+    if (buttons[0] || buttons[1] || buttons[2] || controls.AcceptMoveEnabled || controls.RemainingMove <= 0)
         return;
 
     const int lane = laneOf(location);

@@ -63,7 +63,7 @@ void MovePlotter::AddMoveSpace(int location)
     if (race.Moves.empty())
         return;
     trimHistory();
-    ShowMoveOptions(race.Moves.back(), PlainSpaceColor, PlainSpaceFill);
+    ShowMoveOptions(race.Moves.back(), MoveAid::EraseColor, MoveAid::EraseFill);
 
     const Car* car = race.currentCar();
     Undo undo;
@@ -130,7 +130,7 @@ void MovePlotter::ValidateMoveSpace()
     offerSlipstream(n);
 
     if (controls.RemainingMove > 0) {
-        ShowMoveOptions(n, MoveAidColor, MoveAidFill);
+        ShowMoveOptions(n, MoveAid::ShowColor, MoveAid::ShowFill);
         engine_.blocking().CheckBlocking(n);
         return;
     }
@@ -220,7 +220,7 @@ void MovePlotter::offerSlipstream(int location)
         if (i == race.CurrCar || other.Location != ahead || race.currentCar()->Gear < other.Gear || other.Gear < gear)
             continue;
         engine_.setRemainingMove(race.Rules.value(RuleKey::SlipstreamMove));
-        ShowMoveOptions(location, MoveAidColor, MoveAidFill);
+        ShowMoveOptions(location, MoveAid::ShowColor, MoveAid::ShowFill);
         if (!controls.MoveBtnEnabled[0] && !controls.MoveBtnEnabled[2]) {
             engine_.setRemainingMove(0);
             continue;
@@ -327,10 +327,10 @@ void MovePlotter::StepBack()
         return;
     const Car* car = race.currentCar();
     const int last = race.Moves.back();
-    ShowMoveOptions(last, PlainSpaceColor, PlainSpaceFill);
-    engine_.services().view.DrawCar(car ? car->Status : 0, last, PlainSpaceColor, PlainSpaceColor, 13, 0, 1);
+    ShowMoveOptions(last, MoveAid::EraseColor, MoveAid::EraseFill);
+    engine_.services().view.DrawCar(car ? car->Status : 0, last, MoveAid::EraseColor, MoveAid::EraseColor, 13, 0, 1);
     dropLastSpace(false);
-    ShowMoveOptions(race.Moves.back(), MoveAidColor, MoveAidFill);
+    ShowMoveOptions(race.Moves.back(), MoveAid::ShowColor, MoveAid::ShowFill);
 }
 
 void MovePlotter::ResetMove()

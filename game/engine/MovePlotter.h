@@ -9,10 +9,12 @@ namespace tvo {
 class RaceEngine;
 
 // Colours and fill styles of the move aids: shown in blue cross hatch, erased in plain grey.
-inline constexpr BgrColor MoveAidColor = 0xFF0000;
-inline constexpr int MoveAidFill = 6;
-inline constexpr BgrColor PlainSpaceColor = 0xC0C0C0;
-inline constexpr int PlainSpaceFill = 0;
+namespace MoveAid {
+inline constexpr BgrColor ShowColor = 0xFF0000;
+inline constexpr int ShowFill = 6;
+inline constexpr BgrColor EraseColor = 0xC0C0C0;
+inline constexpr int EraseFill = 0;
+} // namespace MoveAid
 
 // Plotting a move space by space: the legal next spaces, each space checked against the
 // lanes, the pits, the finish, corner stops and tires, brake points and the undo of spaces.

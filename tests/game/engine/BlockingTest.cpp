@@ -137,3 +137,28 @@ TEST(Blocking, EliminationWithNobodyAheadLetsTheTurnGoOn)
 
 } // namespace
 } // namespace tvo::test
+
+namespace tvo::test {
+namespace {
+
+// The blocked car's lost move is recorded after its wait, so the next car's wait stays the
+// current step and nobody moves the blocked car's roll.
+TEST(Blocking, BlockedAtTheStartOfTheMoveStepFollowsTheWait)
+{
+    MoveKit kit(3);
+    blockedKit(kit, 5, 9);
+    kit.race.Rules.set(RuleKey::Blocking, 0);
+    kit.race.CurrCar = 0;
+    kit.race.CurrPos = 0;
+    kit.engine->turns().TakeSnapshot();
+    kit.race.Snapshot.Move = 4;
+    kit.engine->setRemainingMove(4);
+    kit.step("ROLL GEAR 4");
+    kit.step("MOVE WAIT");
+    const Steps& steps = kit.steps(2);
+    EXPECT_EQ(Steps(steps.end() - 4, steps.end()), (Steps{"ROLL GEAR 4", "MOVE", "DRVR 1", "ROLL GEAR WAIT"}));
+    EXPECT_EQ(kit.race.CurrCar, 1);
+}
+
+} // namespace
+} // namespace tvo::test

@@ -44,7 +44,7 @@ MoveKit::MoveKit(int cars, int laps)
     race.Rules.set(RuleKey::TirePitStops, 1);
     options.StandardInfoComments = true; // phrases without draws
     for (int i = 0; i < 50; ++i)
-        random.addReals({0.5}); // displayed speeds
+        random.addReals({0.5}).addRolls({0}); // displayed speeds, phrases that are always drawn
     addCars(cars);
     for (int i = 0; i < cars; ++i) {
         Car& c = car(i);
@@ -86,7 +86,7 @@ void MoveKit::startMove(int number, int roll)
     engine->setRemainingMove(roll);
     race.Moves = {car(number).Location};
     engine->controls().MoveFrameVisible = true;
-    engine->plotter().ShowMoveOptions(car(number).Location, MoveAidColor, MoveAidFill);
+    engine->plotter().ShowMoveOptions(car(number).Location, MoveAid::ShowColor, MoveAid::ShowFill);
 }
 
 void MoveKit::press(int button)

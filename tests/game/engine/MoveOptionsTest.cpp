@@ -147,7 +147,7 @@ TEST(MoveOptions, ShowingPaintsAndErasingRecomputes)
     kit.engine->setRemainingMove(0);
     kit.engine->controls().MoveBtnEnabled = {true, false, false};
     kit.view.calls.clear();
-    kit.engine->plotter().ShowMoveOptions(code(K::Middle, 1), PlainSpaceColor, PlainSpaceFill);
+    kit.engine->plotter().ShowMoveOptions(code(K::Middle, 1), MoveAid::EraseColor, MoveAid::EraseFill);
     EXPECT_TRUE(kit.view.calls.empty());
     EXPECT_EQ(kit.buttons(), (Buttons{true, false, false}));
 }
