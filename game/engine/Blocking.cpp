@@ -94,8 +94,11 @@ void Blocking::eliminate(int location)
         engine_.issue("WEAR BODY");
         damaged = true;
     }
-    // With nobody hit, no pause follows: the turn goes on as after any other elimination.
-    if (!damaged)
+    // The damage is a roll pause like that of a collision roll: the turn goes on when it
+    // ends. With nobody hit the turn goes on at once, as after any other elimination.
+    if (damaged)
+        engine_.rollTimers().start(RollTimer::CollisionRollTmr);
+    else
         engine_.executor().AcceptMove();
 }
 

@@ -62,6 +62,13 @@ TEST(Blocking, CostTableAtTheStartOfTheMove)
         EXPECT_EQ(kit.titles(), c.titles) << name;
         EXPECT_EQ(kit.stepsSinceMove(), c.steps) << name;
         EXPECT_EQ(kit.car(0).Status, c.status) << name;
+        // The damage to the car ahead is a pause that ends the turn.
+        if (c.steps == damaged) {
+            EXPECT_EQ(kit.runningTimers(), (Steps{"CollisionRollTmr"})) << name;
+            kit.fire(RollTimer::CollisionRollTmr);
+            EXPECT_EQ(kit.currentStep(), "ROLL GEAR WAIT") << name;
+            EXPECT_EQ(kit.race.CurrCar, 1) << name;
+        }
     }
 }
 

@@ -1,0 +1,29 @@
+#include "support/RaceDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace tvo::test {
+namespace {
+
+// Whole races from the grid to the results, played by seeded random players.
+TEST(WholeRace, SeededRacesRunCleanToTheResults)
+{
+    const RaceSetup races[] = {
+        {"Kestrel Bay.trk", 2, 1, true, 1, 25},   {"Millbrook Park.trk", 3, 1, false, 2, 25},
+        {"Kestrel Bay.trk", 6, 2, true, 3, 40},   {"Millbrook Park.trk", 5, 3, true, 4, 60},
+        {"Kestrel Bay.trk", 20, 1, true, 5, 150}, {"Millbrook Park.trk", 20, 1, false, 6, 150},
+        {"Kestrel Bay.trk", 10, 3, false, 7, 0},  {"Millbrook Park.trk", 12, 2, true, 8, 0},
+    };
+    for (const RaceSetup& setup : races) {
+        const RaceOutcome outcome = playRace(setup);
+        EXPECT_TRUE(outcome.finished) << setup.track << " " << setup.cars << " cars: " << outcome.failure;
+        EXPECT_EQ(outcome.failure, "") << setup.track << " " << setup.cars << " cars";
+        int filed = 0;
+        for (int car : outcome.results)
+            filed += car >= 0;
+        EXPECT_EQ(filed, setup.cars) << setup.track << " seed " << setup.seed;
+    }
+}
+
+} // namespace
+} // namespace tvo::test

@@ -1,0 +1,383 @@
+#include "support/RaceDriver.h"
+
+#include "game/engine/EngineOptions.h"
+#include "game/engine/GameLogPort.h"
+#include "game/engine/MoveOptions.h"
+#include "game/engine/ShellPort.h"
+#include "game/engine/TrackViewPort.h"
+#include "game/engine/RaceEngine.h"
+#include "game/engine/StepText.h"
+#include "game/files/ClassFileReader.h"
+#include "game/files/GameFileParser.h"
+#include "game/files/GameFileWriter.h"
+#include "game/files/RaceTrackLoader.h"
+#include "platform/ManualTimerFactory.h"
+#include "platform/MessageBox.h"
+#include "platform/SystemRandom.h"
+#include "support/FixturePaths.h"
+#include "track/ItemReader.h"
+#include "track/LocationCode.h"
+
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+
+namespace tvo::test {
+
+namespace {
+
+class QuietLog final : public GameLogPort {
+public:
+    void WriteToGameLog(const GameLogRow& row) override
+    {
+        // The last rows only: enough for a game file, never a whole race's worth.
+        rows.push_back(row);
+        if (rows.size() > 400)
+            rows.erase(rows.begin(), rows.begin() + 200);
+    }
+    void CollapsePrevRounds() override {}
+    void MarkRoundHeaderOpen(int) override {}
+    void FillCurrStandGrid() override {}
+    void FillStartGridGrid() override {}
+    void ShowResults() override { ++resultsShown; }
+    std::vector<GameLogRow> rows;
+    int resultsShown = 0;
+};
+
+class QuietView final : public TrackViewPort {
+public:
+    void ShowRaceView(bool) override {}
+    void DrawCar(int, int, BgrColor, BgrColor, int, int, int) override {}
+    void RefreshView(int) override {}
+    void CenterOnCar(int) override {}
+    void AutoScrollToSpace(int) override {}
+    void PaintMoveOptions(int, BgrColor, int) override {}
+    void DrawLaneDieIcons(int) override {}
+    void StartCarBlink() override {}
+    void StartScreenFlash(int) override {}
+    void ShowCar(int) override {}
+    void RefreshDriverCard(int) override {}
+    void FocusDrawArea() override {}
+    void ShowDieFrame(int, int) override {}
+};
+
+class QuietShell final : public ShellPort {
+public:
+    bool GameFileSave(const std::string&) override { return true; }
+    void GameFileSend() override {}
+    std::string AskDriverComment() override { return {}; }
+    void SetSendMailEnabled(bool) override {}
+    void SetDriverCommentEnabled(bool) override {}
+};
+
+// A player answering every box: mostly Yes to a slipstream or a warned roll, mostly No to
+// a move that would end the car's race.
+class PlayerAnswers final : public MessageBoxPort {
+public:
+    explicit PlayerAnswers(std::mt19937_64& dice) : dice_(dice) {}
+    int MsgBox(const std::string&, int style, const std::string& title) override
+    {
+        ++asked;
+        if (buttonsOf(style) != vbYesNo)
+            return vbOK;
+        const bool risky = iconOf(style) == vbCritical || title == "Blocking Alert";
+        std::uniform_int_distribution<int> percent(0, 99);
+        return percent(dice_) < (risky ? 25 : 80) ? vbYes : vbNo;
+    }
+    int asked = 0;
+
+private:
+    std::mt19937_64& dice_;
+};
+
+void switchOptionalRulesOff(RuleTable& rules)
+{
+    for (std::string_view key :
+         {RuleKey::BadStarts, RuleKey::FlyingStarts, RuleKey::Overshooting, RuleKey::Braking, RuleKey::EngineDamage,
+          RuleKey::EngineAllCars, RuleKey::Collisions, RuleKey::OverRevving, RuleKey::Blocking,
+          RuleKey::TirePitStops, RuleKey::Slipstreaming, RuleKey::RoadHolding, RuleKey::FrontCollisions})
+        rules.set(key, 0);
+}
+
+const std::string& fileBytes(const std::string& relative)
+{
+    static std::mutex lock;
+    static std::map<std::string, std::string> cache;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto found = cache.find(relative);
+    if (found == cache.end())
+        found = cache.emplace(relative, readFileBytes(dataPath(relative)).value_or("")).first;
+    return found->second;
+}
+
+const RaceClass& sampleClass()
+{
+    static const RaceClass loaded = ClassFileReader::readFile(dataPath("Classes/OpenWheel.cls")).raceClass;
+    return loaded;
+}
+
+class Race {
+public:
+    explicit Race(const RaceSetup& setup)
+        : setup_(setup)
+        , dice_(setup.seed * 7919 + 17)
+        , random_(setup.seed)
+        , answers_(dice_)
+        , engine_(race_, EngineServices{log_, view_, shell_, answers_, random_, timers_, options_})
+    {
+        options_.ShowDieAnimChk = false;
+        options_.StandardInfoComments = (setup.seed % 2) == 0;
+        options_.AutoRollChk = (setup.seed % 3) == 0;
+        build();
+    }
+
+    RaceOutcome play()
+    {
+        RaceOutcome outcome;
+        engine_.issue("DRVR 0");
+        engine_.issue("ROLL POSN WAIT");
+        const int limit = 4000 * setup_.cars * setup_.laps + 2000;
+        while (outcome.failure.empty() && outcome.actions < limit) {
+            if (engine_.currentStep() == "SHOW RSLT") {
+                outcome.finished = true;
+                break;
+            }
+            act();
+            ++outcome.actions;
+            outcome.failure = check();
+            if (outcome.failure.empty() && setup_.roundTripEvery > 0 && outcome.actions % setup_.roundTripEvery == 0)
+                outcome.failure = roundTrip();
+        }
+        if (!outcome.finished && outcome.failure.empty())
+            outcome.failure = "no results after " + std::to_string(outcome.actions) + " actions";
+        if (outcome.finished && outcome.failure.empty())
+            outcome.failure = checkResults();
+        if (!outcome.failure.empty())
+            outcome.failure += " (seed " + std::to_string(setup_.seed) + ", round " + std::to_string(race_.CurrRound) +
+                               ", step \"" + engine_.currentStep() + "\")";
+        outcome.rounds = race_.CurrRound;
+        outcome.results = race_.Results;
+        return outcome;
+    }
+
+private:
+    void build()
+    {
+        race_.Rules = RuleTable::defaults();
+        if (!setup_.rules)
+            switchOptionalRulesOff(race_.Rules);
+        race_.RaceClass = sampleClass();
+        race_.Game.Laps = setup_.laps;
+        race_.Game.Track = setup_.track;
+        race_.Game.Class = "OpenWheel.cls";
+        RaceTrackLoader::readRaceTrack(race_, fileBytes("Tracks/" + setup_.track));
+        const Car& wear = race_.RaceClass.ClassCar[static_cast<std::size_t>(setup_.laps)];
+        for (int i = 0; i < setup_.cars; ++i) {
+            Car car;
+            car.TeamName = "Team " + std::to_string(i / 2);
+            car.DriverName = "Driver " + std::to_string(i);
+            car.Color = {0x0000FF + i, 0xFF0000 + i};
+            car.PitSpace = i / 2;
+            car.Tires = wear.Tires;
+            car.Brakes = wear.Brakes;
+            car.Fuel = wear.Fuel;
+            car.Body = wear.Body;
+            car.Engine = wear.Engine;
+            car.RoadHold = wear.RoadHold;
+            car.TireType = 1;
+            car.LapLength.assign(static_cast<std::size_t>(setup_.laps + 1), 0);
+            car.TotalSpeed.assign(static_cast<std::size_t>(setup_.laps + 1), 0.0f);
+            car.AvgSpeed.assign(static_cast<std::size_t>(setup_.laps + 1), 0.0f);
+            race_.Cars.push_back(car);
+            race_.Game.Positions.push_back(i);
+        }
+    }
+
+    int pick(int n)
+    {
+        std::uniform_int_distribution<int> d(0, n - 1);
+        return d(dice_);
+    }
+
+    void act()
+    {
+        const std::vector<std::string> running = timers_.running();
+        if (!running.empty()) {
+            timers_.fire(running.front());
+            return;
+        }
+        const std::string step = engine_.currentStep();
+        if (step == "MOVE WAIT") {
+            plot();
+        } else if (step == "ROLL GEAR WAIT") {
+            chooseGear();
+            engine_.RollDie();
+        } else if (step::endsWithWait(step)) {
+            engine_.RollDie();
+        } else {
+            // A pause that waits for the player to end it (a crash by blocking).
+            engine_.SkipRollDelay();
+        }
+    }
+
+    void chooseGear()
+    {
+        const TurnControls& controls = engine_.controls();
+        std::vector<int> allowed;
+        for (int gear = 1; gear <= MaxGears; ++gear)
+            if (controls.GearAllowed[static_cast<std::size_t>(gear)])
+                allowed.push_back(gear);
+        if (allowed.empty())
+            return;
+        // Players mostly go up or stay.
+        const int choice = pick(10) < 7 ? allowed.back() : allowed[static_cast<std::size_t>(pick(static_cast<int>(allowed.size())))];
+        engine_.SelectGear(choice);
+    }
+
+    void plot()
+    {
+        const TurnControls& controls = engine_.controls();
+        const int roll = pick(100);
+        if (controls.AcceptMoveEnabled && (controls.RemainingMove == 0 || roll < 10)) {
+            engine_.AcceptMove();
+            return;
+        }
+        if (roll < 3) {
+            engine_.StepBack();
+            return;
+        }
+        if (roll < 4 || stuck_ > 8) {
+            stuck_ = 0;
+            engine_.ResetMove();
+            return;
+        }
+        if (roll < 6) {
+            const Car* car = race_.currentCar();
+            if (car && car->Brakes > 0)
+                engine_.BrakePicClick(pick(car->Brakes));
+            return;
+        }
+        std::vector<int> buttons;
+        for (int b = 0; b < MoveButtonCount; ++b)
+            if (controls.MoveBtnEnabled[static_cast<std::size_t>(b)])
+                buttons.push_back(b);
+        if (buttons.empty()) {
+            ++stuck_;
+            engine_.StepBack();
+            return;
+        }
+        // Straight on when it may, a lane change now and then.
+        int button = buttons[static_cast<std::size_t>(pick(static_cast<int>(buttons.size())))];
+        if (controls.MoveBtnEnabled[1] && pick(10) < 7)
+            button = 1;
+        engine_.AddMoveSpace(moveTarget(race_.Track, race_.Moves.back(), button));
+    }
+
+    std::string check() const
+    {
+        const std::string& step = engine_.currentStep();
+        const bool pending = !timers_.running().empty() || step::endsWithWait(step) || step == "SHOW RSLT";
+        if (!pending)
+            return "stalled";
+        std::set<int> filed;
+        for (int car : race_.Results) {
+            if (car == EmptyResult)
+                continue;
+            if (!filed.insert(car).second)
+                return "car " + std::to_string(car) + " filed twice";
+        }
+        for (int i = 0; i < race_.carCount(); ++i) {
+            const Car& car = race_.Cars[static_cast<std::size_t>(i)];
+            const std::string name = "car " + std::to_string(i);
+            for (int counter : {car.Tires, car.Brakes, car.Fuel, car.Body, car.Engine, car.RoadHold})
+                if (counter < 0)
+                    return name + " has a wear counter below 0";
+            if (CarStatus::inRace(car.Status) == (filed.count(i) == 1))
+                return name + " of status " + std::to_string(car.Status) + " is filed wrongly";
+            if (race_.CurrRound >= 1 && car.Location != OutOfRaceLocation && !race_.Track.isValidCode(car.Location))
+                return name + " stands on no space: " + std::to_string(car.Location);
+            if (!CarStatus::inRace(car.Status) && car.Location != OutOfRaceLocation)
+                return name + " is out of the race on the track";
+        }
+        return {};
+    }
+
+    std::string checkResults() const
+    {
+        int finished = 0;
+        for (int slot = 0; slot < MaxCars; ++slot) {
+            const int car = race_.Results[static_cast<std::size_t>(slot)];
+            if (car == EmptyResult)
+                continue;
+            const int status = race_.Cars[static_cast<std::size_t>(car)].Status;
+            if (status == CarStatus::Finished && slot != finished++)
+                return "finishers are not filed from the top";
+        }
+        if (log_.resultsShown != 1)
+            return "results shown " + std::to_string(log_.resultsShown) + " times";
+        return {};
+    }
+
+    // The game file written now reads back into the same race.
+    std::string roundTrip() const
+    {
+        const std::string bytes = writeGameFile(race_, log_.rows);
+        const GameFileContents back = parseGameFile(bytes, Game{}, Snapshot{});
+        if (!back.stopReason.empty() || !gameFileDamage(back).empty())
+            return "game file refused: " + back.stopReason + gameFileDamage(back);
+        if (back.cars.size() != race_.Cars.size())
+            return "game file lost cars";
+        for (std::size_t i = 0; i < back.cars.size(); ++i) {
+            Car read = back.cars[i].car;
+            Car live = race_.Cars[i];
+            // Reals are written with seven significant digits.
+            for (Car* c : {&read, &live}) {
+                c->Speed = c->DisplaySpeed = c->SpacesPerRound = c->Pos = 0;
+                c->TotalSpeed.assign(c->TotalSpeed.size(), 0.0f);
+                c->AvgSpeed.assign(c->AvgSpeed.size(), 0.0f);
+            }
+            if (!(read == live))
+                return "game file changed car " + std::to_string(i);
+        }
+        if (back.Moves != race_.Moves || back.CurrCar != race_.CurrCar || back.CurrPos != race_.CurrPos ||
+            back.Results != race_.Results || !(back.rules == race_.Rules))
+            return "game file changed the turn state";
+        // The file keeps six lane flags whatever the track has.
+        Snapshot read = back.Snapshot;
+        Snapshot live = race_.Snapshot;
+        read.LaneUsed.resize(SnapshotFileLanes);
+        live.LaneUsed.resize(SnapshotFileLanes);
+        if (!(read == live))
+            return "game file changed the snapshot";
+        for (int round = 0; round <= race_.CurrRound; ++round)
+            if (static_cast<std::size_t>(round) >= back.rounds.size() ||
+                back.rounds[static_cast<std::size_t>(round)] != race_.GameLog.steps(round))
+                return "game file changed the steps of round " + std::to_string(round);
+        return {};
+    }
+
+    RaceSetup setup_;
+    std::mt19937_64 dice_;
+    RaceState race_;
+    EngineOptions options_;
+    QuietLog log_;
+    QuietView view_;
+    QuietShell shell_;
+    SystemRandom random_;
+    PlayerAnswers answers_;
+    ManualTimerFactory timers_;
+    RaceEngine engine_;
+    int stuck_ = 0;
+};
+
+} // namespace
+
+RaceOutcome playRace(const RaceSetup& setup)
+{
+    Race race(setup);
+    return race.play();
+}
+
+} // namespace tvo::test

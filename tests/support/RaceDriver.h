@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tvo::test {
+
+// One whole race played by seeded random players.
+struct RaceSetup {
+    std::string track = "Kestrel Bay.trk"; // in data/Tracks
+    int cars = 4;                          // 2 to 20
+    int laps = 1;                          // 1 to 3
+    bool rules = true;                     // the default rules, or every optional rule off
+    std::uint64_t seed = 1;
+    // Checks that writing and reading the game file keeps the race, every this many
+    // actions (0: never).
+    int roundTripEvery = 0;
+};
+
+struct RaceOutcome {
+    bool finished = false;      // the race reached "SHOW RSLT"
+    std::string failure;        // the first broken rule, empty when none
+    int actions = 0;            // player actions and timer firings
+    int rounds = 0;
+    std::array<int, 20> results{};
+};
+
+// Plays a race from the grid rolls to the results through the engine's public operations
+// only, as players at the machine would: choosing an allowed gear, rolling, plotting among
+// the enabled move buttons, spending brake points, stepping back and resetting now and
+// then, answering every question, accepting, and ending each roll pause. After every
+// action it checks that the race can go on (a wait, a running pause or the results), that
+// no car is filed twice, that no wear counter is below 0 and that every car stands on a
+// space or is out of the race.
+RaceOutcome playRace(const RaceSetup& setup);
+
+} // namespace tvo::test
