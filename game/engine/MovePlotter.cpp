@@ -147,7 +147,7 @@ void MovePlotter::ValidateMoveSpace()
         } else {
             --race.Snapshot.Brakes;
             ++checkBrakeCost_;
-            services.view.RefreshDriverCard(race.CurrCar);
+            engine_.gears().RefreshDriverCard(race.CurrCar);
         }
     }
 }
@@ -169,7 +169,7 @@ bool MovePlotter::cornerRules(int location)
     if (car->Lap > 0 && snap.Stops == 1) {
         std::fill(snap.LaneUsed.begin(), snap.LaneUsed.end(), true);
         --snap.Tires;
-        engine_.services().view.RefreshDriverCard(race.CurrCar);
+        engine_.gears().RefreshDriverCard(race.CurrCar);
         if (car->Tires == 0 || snap.Tires <= 0) {
             if (engine_.controls().RemainingMove > 0) {
                 if (askYes("Elimination Alert", "This move will cause your car to be eliminated!",
@@ -285,7 +285,7 @@ void MovePlotter::BrakePicClick(int index)
     }
     if (!race.Moves.empty())
         updateMoveButtons(race.Moves.back());
-    engine_.services().view.RefreshDriverCard(race.CurrCar);
+    engine_.gears().RefreshDriverCard(race.CurrCar);
     engine_.services().view.RefreshView(0);
 }
 
@@ -317,7 +317,7 @@ void MovePlotter::dropLastSpace(bool keepRemaining)
     snap.Brakes += undo.brakeCost;
     if (!keepRemaining)
         engine_.setRemainingMove(engine_.controls().RemainingMove - undo.remainingChange);
-    engine_.services().view.RefreshDriverCard(race.CurrCar);
+    engine_.gears().RefreshDriverCard(race.CurrCar);
 }
 
 void MovePlotter::StepBack()
@@ -348,7 +348,7 @@ void MovePlotter::ResetMove()
     engine_.turns().TakeSnapshot();
     updateMoveButtons(race.Moves.front());
     engine_.services().view.RefreshView(0);
-    engine_.services().view.RefreshDriverCard(race.CurrCar);
+    engine_.gears().RefreshDriverCard(race.CurrCar);
 }
 
 void MovePlotter::endMove()
