@@ -248,6 +248,7 @@ void Dice::SkipRollDelay()
     if (step::endsWithWait(current))
         return;
     RollTimers& timers = engine_.rollTimers();
+    // A roll with several outcomes fires the pause of the outcome that runs.
     const auto firstRunning = [&timers](std::initializer_list<RollTimer> candidates) {
         for (RollTimer timer : candidates) {
             if (timers.isRunning(timer)) {
@@ -256,17 +257,20 @@ void Dice::SkipRollDelay()
             }
         }
     };
+    // The others fire whether their pause runs or not: after a blocking crash the car
+    // ahead has taken its damage ("WEAR BODY") with no pause running, and only this
+    // moves the turn on.
     const std::string_view head = std::string_view(current).substr(0, 9);
     if (head == "ROLL STRT")
         firstRunning({RollTimer::NormalStartTmr, RollTimer::GoodStartTmr, RollTimer::BadStartTmr});
     else if (head == "ROLL POSN")
-        firstRunning({RollTimer::GridRollTmr});
+        timers.fireSoon(RollTimer::GridRollTmr);
     else if (head == "ROLL CLSN" || head == "WEAR BODY")
-        firstRunning({RollTimer::CollisionRollTmr});
+        timers.fireSoon(RollTimer::CollisionRollTmr);
     else if (head == "ROLL ENGN")
-        firstRunning({RollTimer::EngineRollTmr});
+        timers.fireSoon(RollTimer::EngineRollTmr);
     else if (head == "ROLL ROAD")
-        firstRunning({RollTimer::RoadHoldRollTmr});
+        timers.fireSoon(RollTimer::RoadHoldRollTmr);
     else if (head == "ROLL PITS")
         firstRunning({RollTimer::GoodPitTmr, RollTimer::BadPitTmr});
 }

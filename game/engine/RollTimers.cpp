@@ -44,10 +44,9 @@ bool RollTimers::isRunning(RollTimer id) const { return timer(id).isEnabled(); }
 
 void RollTimers::fireSoon(RollTimer id)
 {
-    // Only a pause that is running is cut short; the timer then fires after this handler.
-    if (!timer(id).isEnabled())
-        return;
+    timer(id).setEnabled(false);
     timer(id).setInterval(1);
+    timer(id).setEnabled(true);
 }
 
 void RollTimers::reset(RollTimer id)

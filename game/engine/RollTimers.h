@@ -38,7 +38,8 @@ public:
     void start(RollTimer timer);
     void stop(RollTimer timer);
     bool isRunning(RollTimer timer) const;
-    // Cuts a running pause short: the timer fires as soon as the current handler returns.
+    // The timer fires as soon as the current handler returns, running or not: it is
+    // stopped, given a pause of 1 ms and started again (its handler restores the pause).
     void fireSoon(RollTimer timer);
     // Stops the timer and puts its pause back to the full length, as each handler does first.
     void reset(RollTimer timer);

@@ -328,6 +328,14 @@ TEST(Dice, SkipRollDelayTable)
         {"ROLL ENGN 3", {T::EngineRollTmr}, T::EngineRollTmr},
         {"ROLL PITS 14", {T::BadPitTmr}, T::BadPitTmr},
         {"ROLL PITS 4", {T::GoodPitTmr}, T::GoodPitTmr},
+        // These pauses are fired even when none runs: after a blocking crash the car ahead
+        // has taken its damage with no pause running, and the click moves the turn on.
+        {"WEAR BODY", {}, T::CollisionRollTmr},
+        {"ROLL CLSN 9", {}, T::CollisionRollTmr},
+        {"ROLL ENGN 3", {}, T::EngineRollTmr},
+        {"ROLL ROAD 3", {}, T::RoadHoldRollTmr},
+        {"ROLL POSN 4", {}, T::GridRollTmr},
+        {"ROLL PITS 4", {}, std::nullopt},
         {"ROLL CLSN WAIT", {T::CollisionRollTmr}, std::nullopt},
         {"WEAR TIRE", {T::CollisionRollTmr}, std::nullopt},
         {"DRVR 2", {T::GridRollTmr}, std::nullopt},
@@ -343,6 +351,8 @@ TEST(Dice, SkipRollDelayTable)
             const auto timer = static_cast<RollTimer>(i);
             const int interval = kit.timers.timer(std::string(rollTimerName(timer))).interval();
             EXPECT_EQ(interval, c.cut == timer ? 1 : RollPauseMs) << c.current << " " << rollTimerName(timer);
+            if (c.cut == timer)
+                EXPECT_TRUE(kit.engine->rollTimers().isRunning(timer)) << c.current;
         }
     }
 }
