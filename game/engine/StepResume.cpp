@@ -72,6 +72,14 @@ void ResumeLastStep(RaceEngine& engine)
                 return;
             }
         }
+        // No roll of this turn is pending: the car ahead of a blocked car took its damage,
+        // and the collision pause moves the turn on as after a collision roll. A completed
+        // step is never executed again.
+        if (last == "WEAR BODY") {
+            engine.controls().DieLabelVisible = true;
+            engine.rollTimers().start(RollTimer::CollisionRollTmr);
+        }
+        return;
     }
     engine.DoGameStep(last);
 }

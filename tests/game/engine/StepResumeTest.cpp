@@ -21,6 +21,9 @@ TEST(StepResume, AfterACompletedStepThePauseOfItsRollRunsAgain)
         {{"ROUN 1", "DRVR 1", "ROLL CLSN 3", "WEAR BODY"}, "CollisionRollTmr"},
         {{"ROUN 1", "DRVR 1", "ROLL ENGN 2", "WEAR ENGN", "STAT 1 23"}, "EngineRollTmr"},
         {{"ROUN 1", "DRVR 1", "SHFT 4", "ROLL PITS 15"}, "BadPitTmr"},
+        // The car ahead of a blocked car took its damage; no roll of this turn is pending.
+        {{"ROUN 1", "DRVR 0", "ROLL GEAR 5", "STAT 0 24", "DRVR 1", "WEAR BODY"}, "CollisionRollTmr"},
+        {{"ROUN 1", "DRVR 0", "ROLL GEAR 5", "STAT 0 24", "DRVR 1", "STAT 1 22", "WEAR BODY"}, "CollisionRollTmr"},
     };
     for (const Case& c : cases) {
         EngineKit kit;
@@ -30,11 +33,12 @@ TEST(StepResume, AfterACompletedStepThePauseOfItsRollRunsAgain)
         kit.race.GameLog.assign({{"DRVR 0"}, c.round1});
         kit.race.CurrRound = 1;
         kit.race.CurrStep = static_cast<int>(c.round1.size()) - 1;
-        const int wear = kit.race.Cars[1].Engine;
+        const Car before = kit.race.Cars[1];
         ResumeLastStep(*kit.engine);
         EXPECT_EQ(kit.runningTimers(), Steps{c.timer}) << c.round1.back();
         EXPECT_EQ(kit.steps(1), c.round1) << "nothing is executed or recorded again";
-        EXPECT_EQ(kit.race.Cars[1].Engine, wear);
+        EXPECT_EQ(kit.race.Cars[1].Engine, before.Engine);
+        EXPECT_EQ(kit.race.Cars[1].Body, before.Body);
     }
 }
 
