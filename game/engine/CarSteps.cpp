@@ -84,7 +84,14 @@ void CarSteps::waitForMove()
     if (race.Moves.empty())
         race.Moves.push_back(car->Location);
     race.Moves.front() = car->Location;
-    engine_.controls().MoveFrameVisible = true;
+    // Step Back and Reset Move are offered exactly while the move is below its roll. The
+    // die label took the roll before Snapshot.Move did (the rolling die, the flying start,
+    // the pit exit), so its change was judged against the last turn's roll: judge it again.
+    TurnControls& controls = engine_.controls();
+    const bool plotted = controls.RemainingMove < race.Snapshot.Move;
+    controls.StepBackEnabled = plotted;
+    controls.ResetMoveEnabled = plotted;
+    controls.MoveFrameVisible = true;
     engine_.services().view.FocusDrawArea();
     engine_.plotter().ShowMoveOptions(race.Moves.back(), MoveAidColor, CrossHatch);
     // A car that cannot move at all is dealt with once this wait is recorded, so that the

@@ -190,6 +190,7 @@ TEST(Dice, GearRollFromRoundTwoShiftsToTheChosenGearFirst)
 {
     RoundTwo kit;
     kit.race.Cars[0].Gear = 2;
+    kit.race.Snapshot.Move = 9; // the roll of the car's last turn
     waitFor(kit, 0, "ROLL GEAR WAIT");
     kit.engine->SelectGear(3);
     EXPECT_EQ(kit.engine->controls().CurrentDie, 3);
@@ -199,6 +200,10 @@ TEST(Dice, GearRollFromRoundTwoShiftsToTheChosenGearFirst)
     EXPECT_EQ(kit.race.Snapshot.Move, 6);
     EXPECT_EQ(kit.engine->controls().RemainingMove, 6);
     EXPECT_TRUE(kit.engine->controls().MoveFrameVisible);
+    // The faces of the rolling die were below the last turn's roll; the move has nothing
+    // plotted to step back or reset.
+    EXPECT_FALSE(kit.engine->controls().StepBackEnabled);
+    EXPECT_FALSE(kit.engine->controls().ResetMoveEnabled);
 }
 
 TEST(Dice, CollisionOutcomesByMarginAndRoadHolding)

@@ -139,6 +139,7 @@ TEST(TurnSequencer, QuickPitStopLeavesWithHalfTheRollInFourthGear)
         kit.race.Rules.set(RuleKey::FastPitRoll, 20);
         kit.race.Cars[0].Status = CarStatus::InPits;
         kit.race.Cars[0].Location = makeCode(1, 4);
+        kit.race.Snapshot.Move = 12; // the roll of the move into the pits
         kit.engine->turns().ContinueTurn();
         kit.roll(roll);
         kit.fire(RollTimer::GoodPitTmr);
@@ -150,6 +151,9 @@ TEST(TurnSequencer, QuickPitStopLeavesWithHalfTheRollInFourthGear)
         EXPECT_EQ(kit.race.Cars[0].Status, CarStatus::ExitingPits);
         EXPECT_EQ(kit.currentStep(), "MOVE WAIT");
         EXPECT_EQ(kit.race.Moves, (std::vector<int>{makeCode(1, 4)}));
+        // Nothing is plotted yet: nothing to step back or reset.
+        EXPECT_FALSE(controls.StepBackEnabled) << roll;
+        EXPECT_FALSE(controls.ResetMoveEnabled) << roll;
     }
 }
 
