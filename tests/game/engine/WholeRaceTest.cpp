@@ -22,6 +22,10 @@ TEST(WholeRace, SeededRacesRunCleanToTheResults)
         for (int car : outcome.results)
             filed += car >= 0;
         EXPECT_EQ(filed, setup.cars) << setup.track << " seed " << setup.seed;
+        // Without the optional rules nothing can retire a car: all finish, filed from the top.
+        if (!setup.rules)
+            for (int slot = 0; slot < setup.cars; ++slot)
+                EXPECT_GE(outcome.results[static_cast<std::size_t>(slot)], 0) << setup.track << " slot " << slot;
     }
 }
 
