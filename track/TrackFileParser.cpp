@@ -24,8 +24,8 @@ const char* describe(ItemError e)
 
 } // namespace
 
-TrackFileParser::TrackFileParser(TrackModel& model, TrackParseHooks* hooks)
-    : model_(model), hooks_(hooks ? hooks : &none_)
+TrackFileParser::TrackFileParser(TrackModel& model, TrackParseHooks* hooks, BackColorItem backColor)
+    : model_(model), hooks_(hooks ? hooks : &none_), backColor_(backColor)
 {
 }
 
@@ -176,11 +176,15 @@ void TrackFileParser::background(ItemReader& r)
 {
     const Need need{r};
     section_ = TrackSection::BackColor;
-    const Item color = need(r.readUntyped());
-    if (!color.isNumber) throw ItemError::NotANumber;
-    const double rounded = std::nearbyint(color.number);
-    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) throw ItemError::Overflow;
-    model_.TrackBackColor = static_cast<int>(rounded);
+    if (backColor_ == BackColorItem::Whole) {
+        model_.TrackBackColor = need(r.readInt32());
+    } else {
+        const Item color = need(r.readUntyped());
+        if (!color.isNumber) throw ItemError::NotANumber;
+        const double rounded = std::nearbyint(color.number);
+        if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) throw ItemError::Overflow;
+        model_.TrackBackColor = static_cast<int>(rounded);
+    }
     hook(hooks_->onBackColor(model_.TrackBackColor));
 
     section_ = TrackSection::Polygons;

@@ -47,6 +47,10 @@ public:
     virtual bool onPolygon(int /*index*/, BackgroundPolygon& /*polygon*/) { return true; }
 };
 
+// How the back colour item is read: the designer takes an untyped item, so text there is a
+// read error; the game reads a whole number, so text gives 0 like any other number item.
+enum class BackColorItem { Untyped, Whole };
+
 // Reads a track file into a model as it goes: lanes, corners and polygons are emptied first,
 // the grid, back colour and header keep their values until the file overwrites them. Records
 // being read when an error comes stay as far as they were read, their other fields zero.
@@ -54,7 +58,8 @@ public:
 // negative or impossible vertex count end the parse (the polygon is then dropped).
 class TrackFileParser {
 public:
-    explicit TrackFileParser(TrackModel& model, TrackParseHooks* hooks = nullptr);
+    explicit TrackFileParser(TrackModel& model, TrackParseHooks* hooks = nullptr,
+                             BackColorItem backColor = BackColorItem::Untyped);
 
     TrackParseResult parseFile(const std::filesystem::path& path);
     TrackParseResult parseBytes(std::string cp1252Bytes);
@@ -77,6 +82,7 @@ private:
     TrackModel& model_;
     TrackParseHooks* hooks_;
     TrackParseHooks none_;
+    BackColorItem backColor_;
     TrackSection section_ = TrackSection::Header;
 };
 

@@ -181,10 +181,12 @@ void finishLoad(RaceState& race, RaceTrackLoad& load)
     if (race.Rules.value(RuleKey::FinishNose) == FinishEntireCarValue && !ShiftRacingLanes(race.Track, race.PitLane))
         return stop(load, RaceTrackLoad::Status::Stopped, "a link names no lane of the track");
     const TrackExtents& e = load.extents;
+    // The horizontal bar is set first; a range it cannot hold ends the load before the vertical one.
+    const char* tooFar = "the track reaches too far from the origin";
     load.display.DrawAreaHScroll = scrollRange(e.MinX, e.MaxX);
+    if (!load.display.DrawAreaHScroll) return stop(load, RaceTrackLoad::Status::Stopped, tooFar);
     load.display.DrawAreaVScroll = scrollRange(e.MinY, e.MaxY);
-    if (!load.display.DrawAreaHScroll || !load.display.DrawAreaVScroll)
-        return stop(load, RaceTrackLoad::Status::Stopped, "the track reaches too far from the origin");
+    if (!load.display.DrawAreaVScroll) return stop(load, RaceTrackLoad::Status::Stopped, tooFar);
     if (!JoinPitLaneEnds(race.Track, race.PitLane))
         stop(load, RaceTrackLoad::Status::Stopped, "the pit lane's ends are not linked to the track");
 }
@@ -195,7 +197,7 @@ RaceTrackLoad readWith(RaceState& race, const std::function<TrackParseResult(Tra
     race.PitLane = -1;
     race.GarageLane = -1;
     RaceTrackHooks hooks(race, load);
-    TrackFileParser parser(race.Track, &hooks);
+    TrackFileParser parser(race.Track, &hooks, BackColorItem::Whole);
     load.parse = parse(parser);
     if (load.parse.status == TrackParseResult::Status::OpenFailed) {
         load.status = RaceTrackLoad::Status::Missing;

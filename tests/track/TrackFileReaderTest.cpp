@@ -163,6 +163,29 @@ TEST(TrackFileReader, PartialRecordsKeepWhatWasRead)
     EXPECT_EQ(negative.BackgroundPolygons[0].Vtxs, (std::vector<PolyPoint>{{5, 6}}));
 }
 
+TEST(TrackFileReader, TextForTheBackColourEndsTheDesignersReadingButReadsZeroInTheGame)
+{
+    TrackModel original = TrackBuilder::threeLane(12).polygon(2, 1, 2, {{1, 2}}).backColor(0x4B4B4B).build();
+    std::string bytes = writeTrackFile(original, {"d", "t"}, "1.4.4");
+    const std::string colour = "Backcolor\r\n 4934475 \r\n";
+    ASSERT_NE(bytes.find(colour), std::string::npos);
+    bytes.replace(bytes.find(colour), colour.size(), "Backcolor\r\ngrey\r\n");
+
+    TrackModel designer;
+    designer.TrackBackColor = 7;
+    const TrackParseResult stopped = TrackFileParser(designer).parseBytes(bytes);
+    EXPECT_EQ(stopped.status, Status::Stopped);
+    EXPECT_EQ(stopped.section, TrackSection::BackColor);
+    EXPECT_EQ(designer.TrackBackColor, 7);
+    EXPECT_TRUE(designer.BackgroundPolygons.empty());
+
+    TrackModel game;
+    game.TrackBackColor = 7;
+    EXPECT_TRUE(TrackFileParser(game, nullptr, BackColorItem::Whole).parseBytes(bytes).complete());
+    EXPECT_EQ(game.TrackBackColor, 0);
+    EXPECT_EQ(game.BackgroundPolygons.size(), 1u);
+}
+
 TEST(TrackFileReader, LaneAndSpaceLimits)
 {
     TrackModel many;

@@ -178,6 +178,24 @@ const LoaderCase loaderCases[] = {
      [](const RaceState&, const RaceTrackLoad& load) {
          EXPECT_EQ(load.display.DrawAreaHScroll, (ScrollRange{-2, 4, 1, 1}));
      }},
+    {"TextForTheBackColourReadsAsZero", nullptr,
+     [](std::string& b) { replaceFirst(b, "Backcolor\r\n 1800467 \r\n", "Backcolor\r\ngreen\r\n"); },
+     [](const RaceState& race, const RaceTrackLoad& load) {
+         EXPECT_TRUE(load.loaded()) << load.problem;
+         EXPECT_EQ(race.Track.TrackBackColor, 0);
+         EXPECT_EQ(load.display.BackColor, 0);
+         EXPECT_EQ(load.display.FrameForeColor, 0xFFFFFF);
+         EXPECT_EQ(race.Track.BackgroundPolygons.size(), 1u);
+     }},
+    {"HorizontalRangeBeyond16BitsEndsTheLoadBeforeTheVerticalOne",
+     [](TrackModel& m) { m.Lanes[0].Spaces[0].Vtx[0] = {40000.0f, 0.0f}; },
+     nullptr,
+     [](const RaceState& race, const RaceTrackLoad& load) {
+         EXPECT_EQ(load.status, RaceTrackLoad::Status::Stopped);
+         EXPECT_FALSE(load.display.DrawAreaHScroll.has_value());
+         EXPECT_FALSE(load.display.DrawAreaVScroll.has_value());
+         EXPECT_EQ(race.Track.Lanes[4].Spaces[0].Vtx, fixture().build().Lanes[4].Spaces[0].Vtx) << "no pit joins";
+     }},
     {"FarTracksNeedNo16BitSum",
      [](TrackModel& m) {
          m.Lanes[0].Spaces[0].Vtx[0] = {30000.0f, 30000.0f};
