@@ -59,6 +59,9 @@ TEST(LaneOrder, Arrangements)
         {"four lanes: only Left and Right trade", track({{"Right", 0}, {"Mid-Right", 100}, {"Mid-Left", 200}, {"Left", 300},
                                                           {"Garages", 400}, {"Pit", 500}}, 3),
          {"Left", "Mid-Right", "Mid-Left", "Right", "Garages", "Pit"}},
+        // Without a "Right" lane there is nothing to put after "Left", so lane 0 stays put.
+        {"no Right lane", track({{"Inner", 0}, {"Left", 100}, {"Middle", 200}, {"Garages", 300}, {"Pit", 400}}, 2),
+         {"Inner", "Left", "Middle", "Garages", "Pit"}},
     };
     for (const Case& c : cases) {
         TrackModel m = c.model;
