@@ -97,6 +97,20 @@ TEST(TurnSequencer, MoverThatCrashedOnItsRollIsNotAskedAgain)
                                  "DRVR 1", "ROLL GEAR WAIT"}));
 }
 
+TEST(TurnSequencer, BlockingCrashThatDamagedTheCarAheadMovesOnWithASkip)
+{
+    AfterMove kit;
+    // The blocked mover is out; the car ahead took its damage and no pause runs.
+    kit.step("STAT 0 24");
+    kit.step("DRVR 1");
+    kit.step("WEAR BODY");
+    ASSERT_TRUE(kit.runningTimers().empty());
+    kit.engine->SkipRollDelay();
+    kit.timers.advance(1);
+    EXPECT_EQ(kit.turn(), (Steps{"STAT 0 24", "DRVR 1", "WEAR BODY", "DRVR 1", "ROLL GEAR WAIT"}));
+    EXPECT_EQ(kit.race.Cars[1].Body, 2);
+}
+
 TEST(TurnSequencer, EngineRollsGoToTheFlaggedCarsThenTheTurnPasses)
 {
     AfterMove kit;
