@@ -66,7 +66,12 @@ void GearChoice::ShowCar(int carNumber)
         controls.DieFrameVisible = true;
         engine_.services().shell.SetDriverCommentEnabled(true);
         HighlightGear(race.Snapshot.Gear);
-        controls.DieLabelVisible = !step::endsWithWait(engine_.currentStep());
+        // A wait for a roll keeps the label as the wait left it. While a move is plotted
+        // the label holds the spaces still to move: it shows again, so that the die cannot
+        // be rolled over it after another car was shown.
+        const std::string& current = engine_.currentStep();
+        if (!step::endsWithWait(current) || current == "MOVE WAIT")
+            controls.DieLabelVisible = true;
     } else {
         controls.DieLabelVisible = false;
         controls.DieFrameVisible = false;

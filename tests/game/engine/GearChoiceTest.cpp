@@ -159,6 +159,23 @@ TEST(GearChoice, OnlyThePlayerOfTheCurrentCarGetsTheDie)
     EXPECT_TRUE(kit.view.called("ShowCar 1"));
 }
 
+TEST(GearChoice, ShowingTheCarDuringItsMoveKeepsTheSpacesLeftOnTheDie)
+{
+    SixthGear kit;
+    kit.roll(25);
+    ASSERT_EQ(kit.currentStep(), "MOVE WAIT");
+    const TurnControls& controls = kit.engine->controls();
+    kit.engine->ShowCar(0); // a click on the car in the standings
+    EXPECT_TRUE(controls.DieLabelVisible);
+    kit.engine->ShowCar(1);
+    EXPECT_FALSE(controls.DieLabelVisible);
+    kit.engine->ShowCar(0);
+    EXPECT_TRUE(controls.DieLabelVisible);
+    kit.engine->RollDie(); // refused: nothing is scripted, a draw would fail the test
+    EXPECT_EQ(controls.RemainingMove, 25);
+    EXPECT_EQ(kit.currentStep(), "MOVE WAIT");
+}
+
 TEST(GearChoice, EMailPlayersActOnTheirOwnCarWhateverTheLetterCase)
 {
     struct Case {
