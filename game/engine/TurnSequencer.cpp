@@ -60,6 +60,10 @@ void TurnSequencer::ContinueTurn()
             mover->Tires = race.RaceClass.ClassCar[static_cast<std::size_t>(race.Game.Laps)].Tires;
         engine_.gears().RefreshDriverCard(moverNumber);
         engine_.log().line(10, name + " has a fresh set of tires", Type::Pitting, Icon::TireWear, GameLogColor::Black);
+        // The stop and the way out are the car's from its pit box: the snapshot may be
+        // another car's (an engine roll after the move) and holds the tires before the
+        // stop, which the move out would otherwise spend again.
+        TakeSnapshot();
         engine_.issue("ROLL PITS WAIT");
         return;
     }

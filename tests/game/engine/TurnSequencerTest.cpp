@@ -146,6 +146,33 @@ TEST(TurnSequencer, PitStopGivesFreshTiresAndAsksForThePitRoll)
     EXPECT_EQ(kit.turn(), (Steps{"SHFT 4", "ROLL PITS 15", "DRVR 1", "ROLL GEAR WAIT"}));
 }
 
+TEST(TurnSequencer, PitStopWorksFromTheCarInItsPitBox)
+{
+    AfterMove kit;
+    kit.race.Rules.set(RuleKey::FastPitRoll, 20);
+    Car& car = kit.race.Cars[0];
+    car.Status = CarStatus::InPits;
+    car.Tires = 1;
+    car.Gear = 6;
+    // Another car's engine roll after the move left its own snapshot.
+    kit.race.Cars[2].EngnFlag = true;
+    kit.race.Cars[2].Gear = 2;
+    kit.race.Cars[2].Tires = 2;
+    kit.engine->rollTimers().start(RollTimer::EngineRollTmr);
+    kit.fire(RollTimer::EngineRollTmr);
+    kit.roll(15);
+    kit.fire(RollTimer::EngineRollTmr);
+    // Going into fourth gear for the stop costs nothing, and the way out of the pits is
+    // plotted on the fresh tires.
+    EXPECT_EQ(kit.turn(), (Steps{"DRVR 2", "ROLL ENGN 15", "SHFT 4", "ROLL PITS WAIT"}));
+    EXPECT_EQ(kit.race.Cars[0].Fuel, 3);
+    kit.roll(5);
+    kit.fire(RollTimer::GoodPitTmr);
+    EXPECT_EQ(kit.currentStep(), "MOVE WAIT");
+    EXPECT_EQ(kit.race.Snapshot.Tires, 6);
+    EXPECT_EQ(kit.race.Snapshot.Gear, 4);
+}
+
 TEST(TurnSequencer, QuickPitStopLeavesWithHalfTheRollInFourthGear)
 {
     for (const auto [roll, spaces] : {std::pair{1, 1}, {7, 4}, {8, 4}, {20, 10}}) {
