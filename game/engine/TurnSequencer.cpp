@@ -270,8 +270,8 @@ void TurnSequencer::goodPitDone()
 
 void TurnSequencer::badPitDone()
 {
-    engine_.issue("DRVR ADVN");
-    engine_.issue("ROLL GEAR WAIT");
+    // As after any other turn: in round 1 the next car still rolls its start.
+    passTurn();
 }
 
 } // namespace tvo

@@ -146,6 +146,25 @@ TEST(TurnSequencer, PitStopGivesFreshTiresAndAsksForThePitRoll)
     EXPECT_EQ(kit.turn(), (Steps{"SHFT 4", "ROLL PITS 15", "DRVR 1", "ROLL GEAR WAIT"}));
 }
 
+TEST(TurnSequencer, SlowPitStopPassesTheTurnToTheRoundsRoll)
+{
+    for (const auto& [round, wait] : {std::pair{1, "ROLL STRT WAIT"}, {2, "ROLL GEAR WAIT"}}) {
+        EngineKit kit;
+        kit.options.StandardInfoComments = true;
+        kit.addCars(3);
+        for (int r = 0; r < round; ++r)
+            kit.step("ROUN");
+        kit.race.CurrPos = 0;
+        kit.step("DRVR 0");
+        kit.race.Cars[0].Status = CarStatus::InPits;
+        kit.engine->turns().ContinueTurn();
+        kit.roll(15); // FastPitRoll is 10
+        kit.fire(RollTimer::BadPitTmr);
+        EXPECT_EQ(kit.steps(round).back(), wait) << round;
+        EXPECT_EQ(kit.race.CurrCar, 1) << round;
+    }
+}
+
 TEST(TurnSequencer, PitStopWorksFromTheCarInItsPitBox)
 {
     AfterMove kit;
