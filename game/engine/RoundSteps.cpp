@@ -156,8 +156,11 @@ bool RoundSteps::advanceDriver()
         return false;
     }
     race.Moves.assign(1, race.Moves.empty() ? 0 : race.Moves.front());
-    // A collision count left from the previous turn must never ask another car to roll.
+    // A collision count or flag left from the previous turn must never ask a car to roll:
+    // the collision rolls of a turn are over when it ends.
     race.Snapshot.Clsn = 0;
+    for (Car& car : race.Cars)
+        car.ClsnFlag = false;
 
     const int next = NextRacingPosition(race, race.CurrPos + 1);
     if (next <= n - 1) {

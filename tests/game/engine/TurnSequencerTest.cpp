@@ -111,6 +111,23 @@ TEST(TurnSequencer, BlockingCrashThatDamagedTheCarAheadMovesOnWithASkip)
     EXPECT_EQ(kit.race.Cars[1].Body, 2);
 }
 
+TEST(TurnSequencer, NoCollisionFlagOutlastsTheTurn)
+{
+    AfterMove kit;
+    kit.race.Cars[0].ClsnFlag = true;
+    kit.race.Cars[1].ClsnFlag = true;
+    kit.race.Cars[1].Body = 1;
+    kit.race.Snapshot.Clsn = 1;
+    kit.engine->turns().ContinueTurn();
+    kit.roll(3); // the hit car crashes and the mover takes its one collision's damage
+    kit.fire(RollTimer::CollisionRollTmr);
+    EXPECT_EQ(kit.turn(), (Steps{"DRVR 1", "ROLL CLSN 3", "STAT 1 22", "WEAR BODY", "DRVR 2", "ROLL GEAR WAIT"}));
+    // A flag left on the mover would take its next turn for collision rolls, even the one
+    // that ends in its pit box, and so skip its pit stop.
+    for (const Car& car : kit.race.Cars)
+        EXPECT_FALSE(car.ClsnFlag);
+}
+
 TEST(TurnSequencer, EngineRollsGoToTheFlaggedCarsThenTheTurnPasses)
 {
     AfterMove kit;
