@@ -35,6 +35,18 @@ void StepMachine::afterRecord(std::function<void()> action)
         afterRecord_.back().push_back(std::move(action));
 }
 
+void StepMachine::replay(std::string text)
+{
+    ++depth_;
+    afterRecord_.emplace_back();
+    execute(text);
+    std::vector<std::function<void()>> actions = std::move(afterRecord_.back());
+    afterRecord_.pop_back();
+    for (const auto& action : actions)
+        action();
+    --depth_;
+}
+
 const std::string& StepMachine::currentStep() const
 {
     const RaceState& race = engine_.race();

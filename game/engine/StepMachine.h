@@ -32,6 +32,9 @@ public:
     // True while a step executes; the shell then defers anything that would replace the game.
     bool isRunning() const { return depth_ > 0; }
 
+    // Executes a recorded step once more without recording it again or running its tail.
+    void replay(std::string text);
+
     // Runs `action` once the step now executing is recorded and its tail has run, so that
     // what the action issues is recorded after that step. Dropped when the step ends
     // without being recorded.

@@ -64,9 +64,8 @@ void ResumeLastStep(RaceEngine& engine)
         if (roll) {
             const auto pause = pauseOfRollResult(*roll, race.Rules);
             if (pause) {
-                // The pit exit reads the pit roll from the die label.
-                if (*pause == RollTimer::GoodPitTmr)
-                    engine.setRemainingMove(*step::lastNumber(*roll));
+                // The die shows the roll again; the pit exit also reads it from there.
+                engine.setRemainingMove(*step::lastNumber(*roll));
                 engine.controls().DieLabelVisible = true;
                 engine.rollTimers().start(*pause);
                 return;
@@ -79,6 +78,11 @@ void ResumeLastStep(RaceEngine& engine)
             engine.controls().DieLabelVisible = true;
             engine.rollTimers().start(RollTimer::CollisionRollTmr);
         }
+        return;
+    }
+    // A finished race shows its results again; its step list stays as it was saved.
+    if (last == "SHOW RSLT") {
+        engine.steps().replay(last);
         return;
     }
     engine.DoGameStep(last);

@@ -15,7 +15,8 @@ class RuleTable;
 // computer roll ("... AUTO") is executed again, so the right player is asked anew. After a
 // roll result, or the wear, status, shift and move steps that follow one, the pause of
 // that roll is started again instead: executing a completed step a second time would
-// spend a wear point or file a car twice. Such a step is never executed again, also when
+// spend a wear point or file a car twice. A finished race shows its results again without
+// recording them a second time. Such a step is never executed again, also when
 // no roll of the turn is pending (the damage of the car ahead of a blocked car).
 void ResumeLastStep(RaceEngine& engine);
 

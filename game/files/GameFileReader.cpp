@@ -213,8 +213,12 @@ void GameFileReader::bringUpWindow(const RaceState& race)
     host_.showGameInfo();
     host_.ShowCar(race.CurrCar);
     const std::string& last = race.GameLog.step(race.CurrRound, race.CurrStep);
-    if (last == "MOVE WAIT" && race.Snapshot.Move >= 1)
-        host_.RestoreDieLabel(race.Snapshot.Move - (static_cast<int>(race.Moves.size()) - 1));
+    if (last == "MOVE WAIT" && race.Snapshot.Move >= 1) {
+        // Each brake point spent in this move took one space off the roll as well.
+        const int plotted = static_cast<int>(race.Moves.size()) - 1;
+        const int braked = std::max(0, current.Brakes - race.Snapshot.Brakes);
+        host_.RestoreDieLabel(std::max(0, race.Snapshot.Move - plotted - braked));
+    }
     if (options.blinkCar) host_.startCarBlink();
     if (race.CurrStep >= 0) host_.resumeLastStep();
 }

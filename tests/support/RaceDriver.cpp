@@ -6,19 +6,27 @@
 #include "game/engine/ShellPort.h"
 #include "game/engine/TrackViewPort.h"
 #include "game/engine/RaceEngine.h"
+#include "game/engine/StepResume.h"
 #include "game/engine/StepText.h"
 #include "game/files/ClassFileReader.h"
+#include "game/files/FatalErrorHook.h"
+#include "game/files/GameFileHost.h"
 #include "game/files/GameFileParser.h"
+#include "game/files/GameFileReader.h"
 #include "game/files/GameFileWriter.h"
 #include "game/files/RaceTrackLoader.h"
 #include "platform/ManualTimerFactory.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/SystemRandom.h"
 #include "support/FixturePaths.h"
 #include "track/ItemReader.h"
 #include "track/LocationCode.h"
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -70,6 +78,45 @@ public:
     std::string AskDriverComment() override { return {}; }
     void SetSendMailEnabled(bool) override {}
     void SetDriverCommentEnabled(bool) override {}
+};
+
+// The window side of opening a game: only what brings the engine up to the game matters.
+class ReopenHost final : public GameFileHost {
+public:
+    explicit ReopenHost(RaceEngine& engine) : engine_(engine) {}
+    void clearUnsaved() override {}
+    void LoadRecentGames() override {}
+    void RefreshCaption() override {}
+    GameFileOpenOptions options() const override { return {}; }
+    std::string localEMail() const override { return {}; }
+    void showRaceClass() override {}
+    void showTrackDisplay(const RaceTrackDisplay&) override {}
+    void setCarPictures(const std::vector<CarPictureFiles>&) override {}
+    void setGameLogRows(std::vector<GameLogRow>) override {}
+    void SelectLocalEMail(const std::vector<std::string>&) override {}
+    void enableTrackInfo() override {}
+    void setSendMailEnabled(bool) override {}
+    void showTrackView(bool) override {}
+    void CenterOnCar(int) override {}
+    void FillStartGridGrid() override {}
+    void showGameInfo() override {}
+    void ShowCar(int car) override { engine_.ShowCar(car); }
+    void RestoreDieLabel(int remaining) override
+    {
+        engine_.setRemainingMove(remaining);
+        engine_.controls().DieLabelVisible = true;
+    }
+    void startCarBlink() override {}
+    void resumeLastStep() override { ResumeLastStep(engine_); }
+
+private:
+    RaceEngine& engine_;
+};
+
+class NoFatalError final : public FatalErrorHook {
+public:
+    void endAfterFatalError() override { happened = true; }
+    bool happened = false;
 };
 
 // A player answering every box: mostly Yes to a slipstream or a warned roll, mostly No to
@@ -145,8 +192,19 @@ public:
                 break;
             }
             act();
+            if (twin_)
+                twin_->act();
             ++outcome.actions;
             outcome.failure = check();
+            if (outcome.failure.empty() && twin_)
+                outcome.failure = sameAs(*twin_);
+            if (outcome.failure.empty() && !twin_ && setup_.reopenAt > 0 && outcome.actions >= setup_.reopenAt &&
+                canReopen()) {
+                outcome.failure = reopen();
+                outcome.reopened = outcome.failure.empty();
+                if (outcome.failure.empty())
+                    outcome.failure = sameAs(*twin_);
+            }
             if (outcome.failure.empty() && setup_.roundTripEvery > 0 && outcome.actions % setup_.roundTripEvery == 0)
                 outcome.failure = roundTrip();
         }
@@ -320,6 +378,79 @@ private:
         return {};
     }
 
+    // Spaces plotted before a save carry no undo history in the file, so a game is reopened
+    // only where no move is half plotted.
+    bool canReopen() const { return !(engine_.currentStep() == "MOVE WAIT" && race_.Moves.size() > 1); }
+
+    // Saves the game, opens it into a second race with the same players and dice, and lets
+    // that race resume its last step.
+    std::string reopen()
+    {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("tvo-reopen-" + std::to_string(setup_.seed));
+        std::filesystem::create_directories(folder / "Games");
+        const std::filesystem::path file = folder / "Games" / "reopen.tvo";
+        if (!writeFileAtomically(file, writeGameFile(race_, log_.rows)).ok)
+            return "could not write the game file";
+        twin_ = std::make_unique<Race>(setup_);
+        twin_->dice_ = dice_;
+        twin_->random_ = random_;
+        twin_->stuck_ = stuck_;
+        ReopenHost host(twin_->engine_);
+        NoFatalError fatal;
+        GameFileReader reader(Paths(dataPath(""), folder, [](const std::filesystem::path&) { return false; }),
+                              twin_->answers_, fatal, host);
+        const GameFileOpenResult result = reader.GameFileOpen(twin_->race_, file);
+        std::filesystem::remove_all(folder);
+        if (result != GameFileOpenResult::Opened || fatal.happened)
+            return "the saved game did not open";
+        return {};
+    }
+
+    // The reopened race has taken the same steps and stands where this one stands, as far
+    // as a player can see or use it.
+    std::string sameAs(const Race& other) const
+    {
+        const RaceState& a = race_;
+        const RaceState& b = other.race_;
+        if (a.CurrRound != b.CurrRound || a.CurrStep != b.CurrStep ||
+            a.GameLog.steps(a.CurrRound) != b.GameLog.steps(b.CurrRound))
+            return "the reopened game took another step: \"" + other.engine_.currentStep() + "\"";
+        if (a.CurrCar != b.CurrCar || a.CurrPos != b.CurrPos || a.Moves != b.Moves || a.Results != b.Results ||
+            a.Game.Positions != b.Game.Positions)
+            return "the reopened game changed the turn state";
+        for (std::size_t i = 0; i < a.Cars.size(); ++i) {
+            const Car& x = a.Cars[i];
+            const Car& y = b.Cars[i];
+            if (x.Status != y.Status || x.Location != y.Location || x.Lap != y.Lap || x.Gear != y.Gear ||
+                x.Tires != y.Tires || x.Brakes != y.Brakes || x.Fuel != y.Fuel || x.Body != y.Body ||
+                x.Engine != y.Engine || x.RoadHold != y.RoadHold || x.Stops != y.Stops || x.Segment != y.Segment)
+                return "the reopened game changed car " + std::to_string(i);
+        }
+        const TurnControls& p = engine_.controls();
+        const TurnControls& q = other.engine_.controls();
+        if (p.DieFrameVisible != q.DieFrameVisible)
+            return "the reopened game offers the die otherwise";
+        if (p.MoveFrameVisible != q.MoveFrameVisible)
+            return "the reopened game shows the move frame otherwise";
+        // The die label is seen only with the die or the move frame.
+        const bool dieSeen = p.DieFrameVisible || p.MoveFrameVisible;
+        if (dieSeen && p.DieLabelVisible != q.DieLabelVisible)
+            return std::string("the reopened game ") + (q.DieLabelVisible ? "shows" : "hides") + " the die label";
+        if (dieSeen && p.DieLabelVisible && p.RemainingMove != q.RemainingMove)
+            return "the reopened game has " + std::to_string(q.RemainingMove) + " spaces to move, not " +
+                   std::to_string(p.RemainingMove);
+        // The move buttons can be pressed only while the move frame is shown.
+        if (p.MoveFrameVisible && (p.MoveBtnEnabled != q.MoveBtnEnabled || p.AcceptMoveEnabled != q.AcceptMoveEnabled))
+            return "the reopened game offers other move buttons";
+        // The gears offered matter only while the player may still choose one (from round 2).
+        if (engine_.currentStep() == "ROLL GEAR WAIT" && race_.CurrRound >= 2 && p.GearAllowed != q.GearAllowed)
+            return "the reopened game allows other gears";
+        if (timers_.running() != other.timers_.running())
+            return "the reopened game runs other pauses";
+        return {};
+    }
+
     // The game file written now reads back into the same race.
     std::string roundTrip() const
     {
@@ -370,6 +501,7 @@ private:
     ManualTimerFactory timers_;
     RaceEngine engine_;
     int stuck_ = 0;
+    std::unique_ptr<Race> twin_;
 };
 
 } // namespace

@@ -16,6 +16,10 @@ struct RaceSetup {
     // Checks that writing and reading the game file keeps the race, every this many
     // actions (0: never).
     int roundTripEvery = 0;
+    // After this many actions (0: never) the game is saved, opened into a second engine
+    // through the game file reader, and both play on with the same players and dice; the
+    // reopened game must take exactly the same steps.
+    int reopenAt = 0;
 };
 
 struct RaceOutcome {
@@ -23,6 +27,7 @@ struct RaceOutcome {
     std::string failure;        // the first broken rule, empty when none
     int actions = 0;            // player actions and timer firings
     int rounds = 0;
+    bool reopened = false;      // the game was reopened and played on in step
     std::array<int, 20> results{};
 };
 

@@ -65,5 +65,18 @@ TEST(StepResume, AQuickPitStopGetsItsRollBackOnTheDie)
     EXPECT_EQ(kit.engine->controls().RemainingMove, 3);
 }
 
+TEST(StepResume, AFinishedRaceShowsItsResultsWithoutRecordingThemAgain)
+{
+    EngineKit kit;
+    kit.addCars(2);
+    const Steps round1{"ROUN 1", "DRVR 1", "STAT 1 20", "SHOW RSLT"};
+    kit.race.GameLog.assign({{"DRVR 0"}, round1});
+    kit.race.CurrRound = 1;
+    kit.race.CurrStep = 3;
+    ResumeLastStep(*kit.engine);
+    EXPECT_EQ(kit.steps(1), round1);
+    EXPECT_EQ(kit.log.resultsShown, 1);
+}
+
 } // namespace
 } // namespace tvo::test

@@ -29,5 +29,27 @@ TEST(WholeRace, SeededRacesRunCleanToTheResults)
     }
 }
 
+// A game saved and opened again at any moment goes on exactly as the one that was saved.
+TEST(WholeRace, AReopenedGamePlaysOnIdentically)
+{
+    int reopened = 0;
+    for (int seed = 11; seed <= 22; ++seed) {
+        for (int reopenAt : {3, 17, 41, 60}) {
+            RaceSetup setup;
+            setup.track = seed % 2 ? "Kestrel Bay.trk" : "Millbrook Park.trk";
+            setup.cars = 2 + seed % 5;
+            setup.laps = 1 + seed % 3;
+            setup.rules = seed % 4 != 0;
+            setup.seed = static_cast<std::uint64_t>(seed);
+            setup.reopenAt = reopenAt + seed;
+            const RaceOutcome outcome = playRace(setup);
+            EXPECT_TRUE(outcome.finished) << "seed " << seed << " reopened at " << setup.reopenAt << ": "
+                                          << outcome.failure;
+            reopened += outcome.reopened;
+        }
+    }
+    EXPECT_EQ(reopened, 48);
+}
+
 } // namespace
 } // namespace tvo::test

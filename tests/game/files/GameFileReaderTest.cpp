@@ -136,6 +136,17 @@ TEST_F(GameFileReaderTest, MoveWaitRestoresTheSpacesStillToMove)
     EXPECT_TRUE(host.called("RestoreDieLabel 4"));
 }
 
+TEST_F(GameFileReaderTest, MoveWaitCountsTheBrakePointsSpentInTheMove)
+{
+    RaceState game = raceWithoutMail();
+    game.GameLog.setStep(2, game.CurrStep, "MOVE WAIT");
+    game.Moves = {1004, 1005};
+    // One brake point spent before the space was plotted took a space off the roll.
+    game.Snapshot.Brakes = game.Cars[static_cast<std::size_t>(game.CurrCar)].Brakes - 1;
+    ASSERT_EQ(open(writeGameFile(game, {})), GameFileOpenResult::Opened);
+    EXPECT_TRUE(host.called("RestoreDieLabel " + std::to_string(game.Snapshot.Move - 2)));
+}
+
 TEST_F(GameFileReaderTest, FileCutInsideTheStepListsResumesTheLastStepRead)
 {
     auto lines = splitLines(goldenBytes());
