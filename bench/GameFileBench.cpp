@@ -5,6 +5,7 @@
 #include "game/files/GameFileWriter.h"
 #include "game/files/RaceState.h"
 #include "platform/MessageBox.h"
+#include "support/QuietGameFileHost.h"
 #include "support/RaceBuilder.h"
 #include "support/TrackBuilder.h"
 #include "track/TrackFileWriter.h"
@@ -21,28 +22,10 @@ namespace {
 constexpr int Cars = 20;
 constexpr int Rounds = 150;
 
-class QuietHost final : public GameFileHost {
+class QuietHost final : public test::QuietGameFileHost {
 public:
-    void clearUnsaved() override {}
-    void LoadRecentGames() override {}
-    void RefreshCaption() override {}
-    GameFileOpenOptions options() const override { return {}; }
     std::string localEMail() const override { return "player0@example.org"; }
-    void showRaceClass() override {}
-    void showTrackDisplay(const RaceTrackDisplay&) override {}
-    void setCarPictures(const std::vector<CarPictureFiles>&) override {}
     void setGameLogRows(std::vector<GameLogRow> rows) override { benchmark::DoNotOptimize(rows.size()); }
-    void SelectLocalEMail(const std::vector<std::string>&) override {}
-    void enableTrackInfo() override {}
-    void setSendMailEnabled(bool) override {}
-    void showTrackView(bool) override {}
-    void CenterOnCar(int) override {}
-    void FillStartGridGrid() override {}
-    void showGameInfo() override {}
-    void ShowCar(int) override {}
-    void RestoreDieLabel(int) override {}
-    void startCarBlink() override {}
-    void resumeLastStep() override {}
 };
 
 class NoBoxes final : public MessageBoxPort {

@@ -10,7 +10,6 @@
 #include "game/engine/StepText.h"
 #include "game/files/ClassFileReader.h"
 #include "game/files/FatalErrorHook.h"
-#include "game/files/GameFileHost.h"
 #include "game/files/GameFileParser.h"
 #include "game/files/GameFileReader.h"
 #include "game/files/GameFileWriter.h"
@@ -21,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/SystemRandom.h"
 #include "support/FixturePaths.h"
+#include "support/QuietGameFileHost.h"
 #include "track/ItemReader.h"
 #include "track/LocationCode.h"
 
@@ -81,32 +81,15 @@ public:
 };
 
 // The window side of opening a game: only what brings the engine up to the game matters.
-class ReopenHost final : public GameFileHost {
+class ReopenHost final : public QuietGameFileHost {
 public:
     explicit ReopenHost(RaceEngine& engine) : engine_(engine) {}
-    void clearUnsaved() override {}
-    void LoadRecentGames() override {}
-    void RefreshCaption() override {}
-    GameFileOpenOptions options() const override { return {}; }
-    std::string localEMail() const override { return {}; }
-    void showRaceClass() override {}
-    void showTrackDisplay(const RaceTrackDisplay&) override {}
-    void setCarPictures(const std::vector<CarPictureFiles>&) override {}
-    void setGameLogRows(std::vector<GameLogRow>) override {}
-    void SelectLocalEMail(const std::vector<std::string>&) override {}
-    void enableTrackInfo() override {}
-    void setSendMailEnabled(bool) override {}
-    void showTrackView(bool) override {}
-    void CenterOnCar(int) override {}
-    void FillStartGridGrid() override {}
-    void showGameInfo() override {}
     void ShowCar(int car) override { engine_.ShowCar(car); }
     void RestoreDieLabel(int remaining) override
     {
         engine_.setRemainingMove(remaining);
         engine_.controls().DieLabelVisible = true;
     }
-    void startCarBlink() override {}
     void resumeLastStep() override { ResumeLastStep(engine_); }
 
 private:

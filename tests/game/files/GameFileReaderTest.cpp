@@ -17,18 +17,8 @@ using test::fileBytes;
 using test::goldenRace;
 using test::goldenRows;
 using test::goldenStamp;
+using test::splitLines;
 using test::writeBytes;
-
-std::vector<std::string> splitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 std::string joinLines(const std::vector<std::string>& lines)
 {

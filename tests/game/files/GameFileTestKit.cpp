@@ -95,6 +95,22 @@ std::vector<GameLogRow> goldenRows()
     };
 }
 
+std::vector<std::string> splitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 GameFileStamp goldenStamp() { return GameFileStamp{ProgramVersion{0, 9, 96}}; }
 
 bool RecordingGameFileHost::called(const std::string& call) const

@@ -21,6 +21,9 @@ RaceState goldenRace();
 std::vector<GameLogRow> goldenRows();
 GameFileStamp goldenStamp();
 
+// The lines of a file's bytes, each without its CR LF; a last line without one is kept.
+std::vector<std::string> splitLines(const std::string& bytes);
+
 // Records the window calls of a save or an open as short texts.
 class RecordingGameFileHost final : public GameFileHost {
 public:

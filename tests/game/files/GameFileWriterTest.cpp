@@ -19,18 +19,7 @@ using test::fileBytes;
 using test::goldenRace;
 using test::goldenRows;
 using test::goldenStamp;
-
-std::vector<std::string> splitLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
+using test::splitLines;
 
 TEST(GameFileWriter, WritesTheGoldenFileByteForByte)
 {
