@@ -410,6 +410,8 @@ private:
                 x.Engine != y.Engine || x.RoadHold != y.RoadHold || x.Stops != y.Stops || x.Segment != y.Segment)
                 return "the reopened game changed car " + std::to_string(i);
         }
+        if (!(a.Snapshot == b.Snapshot))
+            return "the reopened game changed the snapshot";
         const TurnControls& p = engine_.controls();
         const TurnControls& q = other.engine_.controls();
         if (p.DieFrameVisible != q.DieFrameVisible)
