@@ -210,10 +210,8 @@ void Viewport::dragZoom(float y)
     const int dir = direction(y, DragAnchorY);
     if (dir == 0 || std::fabs(y - DragAnchorY) < ZoomDragStep)
         return;
-    // Zooming about the press point moves the origin first; at the zoom floor a drag
-    // downwards changes nothing, so the picture does not drift.
-    if (!(zoom_ > 1 || dir > 0))
-        return;
+    // Zooming about the press point moves the origin first, so at the zoom floor a drag
+    // downwards still moves the origin while ZoomBy refuses the step.
     ViewOriginX += (ViewOriginX - ClickX) * 0.25f * dir / zoom_;
     ViewOriginY += (ViewOriginY - ClickY) * 0.25f * dir / zoom_;
     ZoomBy(0.25f * dir);

@@ -18,11 +18,12 @@ enum class ScrollAxis { Horizontal, Vertical };
 
 // The numbers of one scroll bar of the track view; its value is the whole world coordinate
 // at the centre of the view.
+// Before a track gives them its extent, the bars run from -5000 to 5000.
 struct ScrollBarModel {
-    int Min = 0;
-    int Max = 0;
+    int Min = -5000;
+    int Max = 5000;
     int Value = 0;
-    int LargeChange = 1;
+    int LargeChange = 1000;
 };
 
 // A point in world units (a space centre).

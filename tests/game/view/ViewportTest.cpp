@@ -163,7 +163,7 @@ TEST_F(ViewportTest, ZoomDragNeedsFiftyTwipsAndKeepsThePressedPoint)
     EXPECT_FLOAT_EQ(viewport.Zoom(), 5.0f) << "dragging down zooms out";
 }
 
-TEST_F(ViewportTest, ZoomDragAtTheFloorLeavesThePictureWhereItIs)
+TEST_F(ViewportTest, ZoomDragAtTheFloorMovesTheOriginBeforeTheZoomIsRefused)
 {
     viewport.Mode = ViewMode::ZoomView;
     viewport.setZoom(1.0f);
@@ -171,9 +171,9 @@ TEST_F(ViewportTest, ZoomDragAtTheFloorLeavesThePictureWhereItIs)
     viewport.pressLeft(1000, 1000);
     viewport.dragTo(1000, 1100);
     EXPECT_FLOAT_EQ(viewport.Zoom(), 1.0f);
-    EXPECT_FLOAT_EQ(viewport.ViewOriginX, x);
-    EXPECT_FLOAT_EQ(viewport.ViewOriginY, y);
-    EXPECT_EQ(view.outlines, 0);
+    EXPECT_FLOAT_EQ(viewport.ViewOriginX, x - (x - 1000) * 0.25f);
+    EXPECT_FLOAT_EQ(viewport.ViewOriginY, y - (y - 1000) * 0.25f);
+    EXPECT_EQ(view.outlines, 0) << "the refused zoom draws nothing";
 }
 
 TEST_F(ViewportTest, PanDragFollowsTheMouseWithinTheBarRange)
@@ -252,6 +252,19 @@ TEST_F(ViewportTest, ScrollBarsMoveTheOriginAndRepaintOnlyForTheUser)
     EXPECT_EQ(view.refreshes.size(), 1u) << "a value set by the program only moves the origin";
     viewport.setBarValue(ScrollAxis::Vertical, 99999);
     EXPECT_EQ(viewport.bar(ScrollAxis::Vertical).Value, 1500);
+}
+
+TEST(ViewportBars, RunFromMinusToPlusFiveThousandBeforeATrackIsLoaded)
+{
+    FakeView view;
+    Viewport viewport(view);
+    for (ScrollAxis axis : {ScrollAxis::Horizontal, ScrollAxis::Vertical}) {
+        EXPECT_EQ(viewport.bar(axis).Min, -5000);
+        EXPECT_EQ(viewport.bar(axis).Max, 5000);
+        EXPECT_EQ(viewport.bar(axis).Value, 0);
+    }
+    viewport.setBarValue(ScrollAxis::Horizontal, 4000);
+    EXPECT_EQ(viewport.bar(ScrollAxis::Horizontal).Value, 4000);
 }
 
 TEST(ViewMode, KeysRoundTrip)
