@@ -36,6 +36,7 @@ void CellGrid::setRows(int count)
     if (count < old) {
         rows_.resize(static_cast<std::size_t>(count));
         fixedRows_ = std::min(fixedRows_, count);
+        currentRow_ = std::min(currentRow_, std::max(count - 1, 0));
         if (observer_)
             observer_->gridRowsRemoved(count, old - 1);
         return;
@@ -280,6 +281,11 @@ void CellGrid::setTopRow(int row)
     dirtyTop_ = true;
     if (!updating())
         flush();
+}
+
+void CellGrid::setTopRowFromView(int row)
+{
+    topRow_ = std::max(row, 0);
 }
 
 int CellGrid::firstShownRowFrom(int row) const

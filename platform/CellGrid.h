@@ -139,6 +139,8 @@ public:
     // the top: the view shows firstShownRowFrom(topRow()) there.
     int topRow() const { return topRow_; }
     void setTopRow(int row);
+    // The row the user scrolled the view to; nothing is told back to the view.
+    void setTopRowFromView(int row);
     int firstShownRowFrom(int row) const;  // -1 when no scrolling row from there is shown
 
     // The width in pixels the grid has on screen for cells and scroll bar, so that logic can

@@ -61,6 +61,10 @@ QtCellGrid::QtCellGrid(CellGrid& grid, QWidget* parent)
     setWordWrap(false);
     setVerticalScrollMode(ScrollPerPixel);
     setHorizontalScrollMode(ScrollPerPixel);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    // The grid keeps the row the user scrolled to as its top row, once the slider has moved.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &QtCellGrid::userScrolled,
+            Qt::QueuedConnection);
     grid_.setObserver(this);
     grid_.setWidthSource([this] { return width() - 2 * frameWidth(); });
     gridReset();
@@ -116,6 +120,24 @@ void QtCellGrid::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+bool QtCellGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != horizontalHeader()->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+         type != QEvent::MouseButtonRelease))
+        return QTableView::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (!reported(mouse->button()))
+        return true;
+    if (type == QEvent::MouseButtonRelease)
+        grid_.mouseUp(toMouseButton(mouse->button()));
+    else
+        grid_.mouseDown(toMouseButton(mouse->button()), 0,
+                        horizontalHeader()->logicalIndexAt(mouse->position().toPoint()));
+    return true;
+}
+
 void QtCellGrid::gridReset()
 {
     adapter_->gridReset();
@@ -135,6 +157,7 @@ void QtCellGrid::gridRowsRemoved(int first, int last)
 {
     adapter_->gridRowsRemoved(first, last);
     applyHeader();
+    scrollToTopRow();
 }
 
 void QtCellGrid::gridCellsChanged(int top, int left, int bottom, int right)
@@ -142,9 +165,11 @@ void QtCellGrid::gridCellsChanged(int top, int left, int bottom, int right)
     adapter_->gridCellsChanged(top, left, bottom, right);
 }
 
+// The top row stays at the top when rows above it are hidden or shown.
 void QtCellGrid::gridRowHeightsChanged(int first, int last)
 {
     applyRowHeights(first, last);
+    scrollToTopRow();
 }
 
 void QtCellGrid::gridColWidthsChanged(int first, int last)
@@ -228,6 +253,15 @@ void QtCellGrid::applyTopRow()
         return;
     }
     verticalScrollBar()->setValue(verticalHeader()->sectionPosition(adapter_->viewRow(row)));
+}
+
+void QtCellGrid::userScrolled()
+{
+    if (scrollPending_)
+        return; // a top row set by the program since goes first
+    const int row = rowAt(0);
+    if (row >= 0)
+        grid_.setTopRowFromView(adapter_->gridRow(row));
 }
 
 } // namespace tvo

@@ -33,6 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Mouse buttons on the header are buttons on the fixed row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void gridReset() override;
@@ -51,6 +53,7 @@ private:
     void applyHeader();
     void scrollToTopRow();
     void applyTopRow();
+    void userScrolled();
 
     CellGrid& grid_;
     QtCellGridModel* adapter_;

@@ -102,7 +102,9 @@ TEST(CellGrid, NewRowsTakeDefaultsAndShrinkingDropsRows)
     EXPECT_EQ(grid.cell(1, 1).alignment, CellAlignment::LeftCenter);
 
     grid.setText(1, 1, "gone");
+    grid.setCurrentCell(1, 1);
     grid.setRows(1);
+    EXPECT_EQ(grid.currentRow(), 0) << "the current cell stays inside the grid";
     grid.setRows(2);
     EXPECT_EQ(grid.text(1, 1), "");
 

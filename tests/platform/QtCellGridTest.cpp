@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <memory>
 #include <string>
@@ -134,6 +135,33 @@ TEST_F(QtCellGridTest, TopRowOntoAHiddenRowLandsOnTheNextShownOne)
     EXPECT_EQ(v.shownTopRow(), 3);
 }
 
+TEST_F(QtCellGridTest, TopRowHoldsWhenRowsAboveItAreHiddenOrShown)
+{
+    grid.setCols(2);
+    grid.setRows(60);
+    QtCellGrid& v = show();
+    auto setHeights = [&](int first, int last, int height) {
+        grid.beginUpdate();
+        for (int row = first; row <= last; ++row)
+            grid.setRowHeight(row, height);
+        grid.endUpdate();
+    };
+
+    setHeights(1, 20, 0);
+    grid.setTopRow(40);
+    EXPECT_EQ(v.shownTopRow(), 40);
+    setHeights(1, 20, 16);  // the filter lets them in again
+    EXPECT_EQ(v.shownTopRow(), 40);
+
+    // A row the user scrolled to holds in the same way.
+    v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QApplication::processEvents();
+    const int scrolled = v.shownTopRow();
+    EXPECT_LT(scrolled, 40);
+    setHeights(2, 6, 0);
+    EXPECT_EQ(v.shownTopRow(), scrolled);
+}
+
 TEST_F(QtCellGridTest, AppendedRowsAreInsertedAndTheLastOnesStayInView)
 {
     grid.setCols(2);
@@ -174,6 +202,21 @@ TEST_F(QtCellGridTest, LeftClickReportsItsCellAndRightClickDoesNotClick)
     clickCell(4, 2, Qt::LeftButton);
     clickCell(2, 1, Qt::RightButton);
     EXPECT_EQ(events, (std::vector<std::string>{"up 1", "click 4,2", "up 2"}));
+    EXPECT_EQ(grid.currentRow(), 4);
+
+    // The fixed row, shown as the header, reports its mouse-ups but clicks no cell.
+    events.clear();
+    QHeaderView* header = view->horizontalHeader();
+    const QPointF at(header->sectionViewportPosition(1) + 5, header->height() / 2.0);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &press);
+        QApplication::sendEvent(header->viewport(), &release);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"up 2", "up 1"}));
     EXPECT_EQ(grid.currentRow(), 4);
 }
 
