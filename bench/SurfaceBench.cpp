@@ -53,10 +53,12 @@ void fullRepaint(benchmark::State& state, int drawMode, qreal ratio)
 void BM_CopyPolygonsAndLines(benchmark::State& state) { fullRepaint(state, DrawModes::CopyPen, 1.0); }
 void BM_XorPolygonsAndLines(benchmark::State& state) { fullRepaint(state, DrawModes::XorPen, 1.0); }
 void BM_CopyPolygonsAndLinesAtRatio2(benchmark::State& state) { fullRepaint(state, DrawModes::CopyPen, 2.0); }
+void BM_XorPolygonsAndLinesAtRatio2(benchmark::State& state) { fullRepaint(state, DrawModes::XorPen, 2.0); }
 
 BENCHMARK(BM_CopyPolygonsAndLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XorPolygonsAndLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyPolygonsAndLinesAtRatio2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XorPolygonsAndLinesAtRatio2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tvo

@@ -1,6 +1,7 @@
 #include "platform/QtSurface.h"
 
 #include "platform/QtColor.h"
+#include "platform/QtPolygonFill.h"
 #include "platform/QtThinLine.h"
 
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -154,8 +156,14 @@ QPainter* QtSurface::painterFor()
     if (!painter_->isActive()) {
         painter_->begin(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
+        penKey_.reset();
+        brushKey_.reset();
+        compositionKey_ = -1;
     }
-    painter_->setCompositionMode(compositionFor(state().drawMode));
+    if (compositionKey_ != state().drawMode) {
+        painter_->setCompositionMode(compositionFor(state().drawMode));
+        compositionKey_ = state().drawMode;
+    }
     touched();
     return painter_.get();
 }
@@ -176,6 +184,49 @@ QPen QtSurface::pen(BgrColor colour) const
     p.setCapStyle(wide ? Qt::RoundCap : Qt::FlatCap);
     p.setJoinStyle(wide ? Qt::RoundJoin : Qt::MiterJoin);
     return p;
+}
+
+void QtSurface::usePen(QPainter& p, BgrColor colour)
+{
+    const PenKey key{colour, state().drawStyle, state().drawWidth};
+    if (penKey_ != key) {
+        p.setPen(pen(colour));
+        penKey_ = key;
+    }
+}
+
+void QtSurface::useNoPen(QPainter& p)
+{
+    const PenKey key{0, DrawStyles::Transparent, 0};
+    if (penKey_ != key) {
+        p.setPen(Qt::NoPen);
+        penKey_ = key;
+    }
+}
+
+void QtSurface::useBrush(QPainter& p)
+{
+    const BrushKey key{state().fillColor, state().fillStyle};
+    if (brushKey_ != key) {
+        p.setBrush(brush());
+        brushKey_ = key;
+    }
+}
+
+void QtSurface::useNoBrush(QPainter& p)
+{
+    const BrushKey key{0, FillStyles::Transparent};
+    if (brushKey_ != key) {
+        p.setBrush(Qt::NoBrush);
+        brushKey_ = key;
+    }
+}
+
+int QtSurface::wholeScale() const
+{
+    const qreal ratio = image_.devicePixelRatio();
+    const int scale = static_cast<int>(ratio);
+    return scale >= 1 && scale <= 8 && scale == ratio ? scale : 0;
 }
 
 QBrush QtSurface::brush() const
@@ -199,7 +250,7 @@ void QtSurface::line(double x1, double y1, double x2, double y2, BgrColor colour
     if (!drawable({x1, y1, x2, y2}))
         return;
     if (QPainter* p = painterFor()) {
-        p->setPen(pen(colour));
+        usePen(*p, colour);
         p->drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
     }
 }
@@ -209,8 +260,8 @@ void QtSurface::box(double x1, double y1, double x2, double y2, BgrColor colour)
     if (!drawable({x1, y1, x2, y2}))
         return;
     if (QPainter* p = painterFor()) {
-        p->setPen(pen(colour));
-        p->setBrush(brush());
+        usePen(*p, colour);
+        useBrush(*p);
         p->drawRect(QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))).normalized());
     }
 }
@@ -220,8 +271,8 @@ void QtSurface::circle(double cx, double cy, double radius, BgrColor colour)
     if (!drawable({cx, cy, radius}))
         return;
     if (QPainter* p = painterFor()) {
-        p->setPen(pen(colour));
-        p->setBrush(brush());
+        usePen(*p, colour);
+        useBrush(*p);
         p->drawEllipse(QPointF(px(cx), px(cy)), px(radius), px(radius));
     }
 }
@@ -243,7 +294,7 @@ void QtSurface::arc(double cx, double cy, double radius, BgrColor colour, double
         return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
     };
     if (QPainter* p = painterFor()) {
-        p->setPen(pen(colour));
+        usePen(*p, colour);
         p->drawArc(QRectF(px(cx) - rx, px(cy) - ry, 2 * rx, 2 * ry),
                    sixteenths(std::fmod(startAngle, turn)), sixteenths(span));
     }
@@ -253,8 +304,9 @@ void QtSurface::polygon(std::span<const PixelPoint> points)
 {
     if (points.empty())
         return;
+    const int scale = wholeScale();
     QVarLengthArray<QPoint, 32> shape;
-    bool thin = state().drawWidth == 1 && image_.devicePixelRatio() == 1.0 &&
+    bool thin = state().drawWidth == 1 && scale > 0 &&
                 (state().drawStyle == DrawStyles::Solid || state().drawStyle == DrawStyles::InsideSolid);
     for (const PixelPoint& point : points) {
         shape.append(QPoint(point.x, point.y));
@@ -263,21 +315,35 @@ void QtSurface::polygon(std::span<const PixelPoint> points)
     QPainter* p = painterFor();
     if (!p)
         return;
-    const QBrush fill = brush();
-    p->setBrush(fill);
+    // Solid interiors are scan-converted straight into the image, pixel for pixel as QPainter
+    // fills them, at a fraction of its cost per call.
+    bool filled = false;
+    if (state().fillStyle == FillStyles::Solid && scale > 0) {
+        QVarLengthArray<QPoint, 32> device;
+        for (const PixelPoint& point : points)
+            device.append(QPoint(int(std::clamp<qint64>(qint64(point.x) * scale, INT_MIN, INT_MAX)),
+                                 int(std::clamp<qint64>(qint64(point.y) * scale, INT_MIN, INT_MAX))));
+        filled = fillSolidPolygon(image_, device.constData(), device.size(), toQColor(state().fillColor).rgb(),
+                                  state().drawMode);
+    }
+    if (filled)
+        useNoBrush(*p);
+    else
+        useBrush(*p);
     if (!thin) {
-        p->setPen(pen(state().foreColor));
-        p->drawPolygon(shape.constData(), int(shape.size()), Qt::OddEvenFill);
+        usePen(*p, state().foreColor);
+        if (!filled || state().drawStyle != DrawStyles::Transparent)
+            p->drawPolygon(shape.constData(), int(shape.size()), Qt::OddEvenFill);
         return;
     }
     // Thin solid outlines are drawn edge by edge into the image, several times faster than
     // QPainter strokes them.
-    if (fill.style() != Qt::NoBrush) {
-        p->setPen(Qt::NoPen);
+    if (!filled && brushStyleFor(state().fillStyle) != Qt::NoBrush) {
+        useNoPen(*p);
         p->drawPolygon(shape.constData(), int(shape.size()), Qt::OddEvenFill);
     }
     drawThinOutline(image_, shape.constData(), shape.size(), toQColor(state().foreColor).rgb(),
-                    state().drawMode);
+                    state().drawMode, scale);
 }
 
 void QtSurface::printText(double x, double y, const std::string& text)
@@ -295,6 +361,7 @@ void QtSurface::printText(double x, double y, const std::string& text)
     if (QPainter* p = painterFor()) {
         p->setFont(font);
         p->setPen(QPen(toQColor(state().foreColor)));
+        penKey_.reset();
         p->drawText(QPointF(px(x), px(y) + p->fontMetrics().ascent()), QString::fromStdString(text));
     }
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tvo {
 
@@ -62,6 +63,14 @@ private:
     QPainter* painterFor();
     QPen pen(BgrColor colour) const;
     QBrush brush() const;
+    // Set the painter's pen and brush only when they change: building and setting them costs
+    // more than drawing a small figure.
+    void usePen(QPainter& p, BgrColor colour);
+    void useNoPen(QPainter& p);
+    void useBrush(QPainter& p);
+    void useNoBrush(QPainter& p);
+    // The device pixels to the logical pixel when the ratio is a whole number, else 0.
+    int wholeScale() const;
     void finishPainting();
     void touched();
     QSize wantedSize() const { return hooks_.size ? hooks_.size() : size_; }
@@ -71,6 +80,21 @@ private:
     QImage image_;
     QSize size_;
     std::unique_ptr<QPainter> painter_;
+    // What the open painter was last given; NoPen and NoBrush have a key of their own.
+    struct PenKey {
+        BgrColor colour;
+        int style;
+        int width;
+        bool operator==(const PenKey&) const = default;
+    };
+    struct BrushKey {
+        BgrColor colour;
+        int style;
+        bool operator==(const BrushKey&) const = default;
+    };
+    std::optional<PenKey> penKey_;
+    std::optional<BrushKey> brushKey_;
+    int compositionKey_ = -1;
     Hooks hooks_;
     bool changed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace tvo {
 
@@ -46,11 +47,34 @@ struct Plotter {
     }
 };
 
+// Plots each pixel once however often the outline passes it, so that XOR and the other
+// modes that are not idempotent leave no hole where the wide edges of a scaled outline meet.
+// The mask covers box, a part of the image.
+template <class Plot>
+struct OncePlotter {
+    Plot plot;
+    QRect box;
+    std::uint64_t* mask;
+    qsizetype wordsPerRow;
+
+    void operator()(std::int64_t x, std::int64_t y) const
+    {
+        const qsizetype bit = x - box.left();
+        std::uint64_t& word = mask[(y - box.top()) * wordsPerRow + bit / 64];
+        const std::uint64_t flag = std::uint64_t(1) << (bit % 64);
+        if (word & flag)
+            return;
+        word |= flag;
+        plot(x, y);
+    }
+};
+
 // Walks the pixels of the major axis inside [0, majorSize), the minor coordinate rounded
-// from the exact line, and plots those whose minor coordinate lies inside [0, minorSize).
+// from the exact line, and plots those of the thickness pixels across it (from the minor
+// coordinate on in the minor direction) that lie inside [0, minorSize).
 template <class Plot>
 void walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::int64_t dMinor,
-          int majorSize, int minorSize, Plot plot)
+          int majorSize, int minorSize, int thickness, Plot plot)
 {
     const std::int64_t steps = std::llabs(dMajor), rise = std::llabs(dMinor);
     const int sMajor = dMajor < 0 ? -1 : 1, sMinor = dMinor < 0 ? -1 : 1;
@@ -61,15 +85,27 @@ void walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::in
     if (first > last)
         return;
     const std::int64_t denominator = 2 * steps;
-    std::int64_t error = 2 * first * rise + steps;
-    std::int64_t minor = minor0 + sMinor * (error / denominator);
-    error %= denominator;
+    std::int64_t error = steps;
+    std::int64_t minor = minor0;
+    if (first > 0) { // starts outside the picture: step in at once
+        error += 2 * first * rise;
+        minor += sMinor * (error / denominator);
+        error %= denominator;
+    }
     std::int64_t major = major0 + sMajor * first;
     for (std::int64_t i = first; i <= last; ++i) {
-        if (minor >= 0 && minor < minorSize)
-            plot(major, minor);
-        else if (sMinor > 0 ? minor >= minorSize : minor < 0)
+        if (sMinor > 0 ? minor >= minorSize : minor < 0)
             return; // left the picture for good
+        if (thickness == 1) {
+            if (minor >= 0 && minor < minorSize)
+                plot(major, minor);
+        } else {
+            for (int t = 0; t < thickness; ++t) {
+                const std::int64_t across = minor + sMinor * t;
+                if (across >= 0 && across < minorSize)
+                    plot(major, across);
+            }
+        }
         major += sMajor;
         error += 2 * rise;
         if (error >= denominator) {
@@ -79,49 +115,86 @@ void walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::in
     }
 }
 
+// Each edge of logical pixels is drawn scale device pixels wide: a line between the device
+// pixels of the logical end points that lie on the same side of their scale x scale blocks
+// (the side the edge leaves from), so that it covers its first block in full and leaves out
+// its last, as the one-pixel edge leaves out its end point.
 template <class Plot>
-void drawEdges(const QImage& image, const QPoint* points, qsizetype count, const Plot& plot)
+void drawEdges(const QImage& image, const QPoint* points, qsizetype count, int scale, const Plot& plot)
 {
     for (qsizetype i = 0; i < count; ++i) {
         const QPoint from = points[i], to = points[(i + 1) % count];
         const std::int64_t dx = std::int64_t(to.x()) - from.x(), dy = std::int64_t(to.y()) - from.y();
         if (dx == 0 && dy == 0)
             continue;
+        const std::int64_t x0 = std::int64_t(from.x()) * scale + (dx < 0 ? scale - 1 : 0);
+        const std::int64_t y0 = std::int64_t(from.y()) * scale + (dy < 0 ? scale - 1 : 0);
         if (std::llabs(dx) >= std::llabs(dy))
-            walk(from.x(), from.y(), dx, dy, image.width(), image.height(), plot);
+            walk(x0, y0, dx * scale, dy * scale, image.width(), image.height(), scale, plot);
         else
-            walk(from.y(), from.x(), dy, dx, image.height(), image.width(),
+            walk(y0, x0, dy * scale, dx * scale, image.height(), image.width(), scale,
                  [&](std::int64_t y, std::int64_t x) { plot(x, y); });
     }
 }
 
+// The device pixels the outline can reach, within the image.
+QRect reach(const QImage& image, const QPoint* points, qsizetype count, int scale)
+{
+    std::int64_t left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (qsizetype i = 1; i < count; ++i) {
+        left = std::min<std::int64_t>(left, points[i].x());
+        right = std::max<std::int64_t>(right, points[i].x());
+        top = std::min<std::int64_t>(top, points[i].y());
+        bottom = std::max<std::int64_t>(bottom, points[i].y());
+    }
+    left = std::max<std::int64_t>(left * scale, 0);
+    top = std::max<std::int64_t>(top * scale, 0);
+    right = std::min<std::int64_t>(right * scale + scale - 1, image.width() - 1);
+    bottom = std::min<std::int64_t>(bottom * scale + scale - 1, image.height() - 1);
+    return left > right || top > bottom ? QRect() : QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
 template <class Op>
-void drawWith(QImage& image, const QPoint* points, qsizetype count, QRgb colour, Op op)
+void drawWith(QImage& image, const QPoint* points, qsizetype count, int scale, QRgb colour, bool once, Op op)
 {
     const Plotter<Op> plot{image.bits(), image.bytesPerLine(), colour & 0xFFFFFFu, op};
-    drawEdges(image, points, count, plot);
+    if (!once) {
+        drawEdges(image, points, count, scale, plot);
+        return;
+    }
+    const QRect box = reach(image, points, count, scale);
+    if (box.isEmpty())
+        return;
+    thread_local std::vector<std::uint64_t> mask;
+    const qsizetype wordsPerRow = (box.width() + 63) / 64;
+    mask.assign(std::size_t(wordsPerRow) * box.height(), 0);
+    drawEdges(image, points, count, scale, OncePlotter<Plotter<Op>>{plot, box, mask.data(), wordsPerRow});
 }
 
 } // namespace
 
 void drawThinOutline(QImage& image, const QPoint* points, qsizetype count, QRgb colour,
-                     int drawMode)
+                     int drawMode, int scale)
 {
-    if (count < 2 || drawMode == 11 || image.isNull())
+    if (count < 2 || drawMode == 11 || image.isNull() || scale < 1)
         return;
+    // The wide edges of a scaled outline overlap where they meet; only copying may touch a
+    // pixel twice. One-pixel edges never overlap at the vertices.
+    const bool once = scale > 1 && drawMode != 13;
     // The common modes get a loop of their own; the rest share one.
     switch (drawMode) {
     case 13:
-        drawWith(image, points, count, colour, [](std::uint32_t pen, std::uint32_t) { return pen; });
+        drawWith(image, points, count, scale, colour, once, [](std::uint32_t pen, std::uint32_t) { return pen; });
         break;
     case 7:
-        drawWith(image, points, count, colour, [](std::uint32_t pen, std::uint32_t dst) { return pen ^ dst; });
+        drawWith(image, points, count, scale, colour, once,
+                 [](std::uint32_t pen, std::uint32_t dst) { return pen ^ dst; });
         break;
     case 6:
-        drawWith(image, points, count, colour, [](std::uint32_t, std::uint32_t dst) { return ~dst; });
+        drawWith(image, points, count, scale, colour, once, [](std::uint32_t, std::uint32_t dst) { return ~dst; });
         break;
     default:
-        drawWith(image, points, count, colour,
+        drawWith(image, points, count, scale, colour, once,
                  [drawMode](std::uint32_t pen, std::uint32_t dst) { return combine(drawMode, pen, dst); });
     }
 }
