@@ -84,6 +84,13 @@ void scan(QImage& image, QVarLengthArray<Edge, 32>& edges, QRgb pen)
     const qsizetype stride = image.bytesPerLine();
     QVarLengthArray<Edge*, 32> active;
     QVarLengthArray<int, 32> crossings(edges.size());
+    struct Span { int y, from, to; };
+    QVarLengthArray<Span, 256> spans;
+    auto flush = [&] {
+        for (const Span& s : spans)
+            span<DrawMode>(reinterpret_cast<QRgb*>(bits + s.y * stride), s.from, s.to, pen);
+        spans.clear();
+    };
     qsizetype next = 0;
     for (int y = edges.front().top; y <= bottom; ++y) {
         for (; next < edges.size() && edges[next].top == y; ++next)
@@ -98,10 +105,13 @@ void scan(QImage& image, QVarLengthArray<Edge, 32>& edges, QRgb pen)
         }
         active.resize(kept);
         insertionSort(crossings.data(), crossings.data() + count, std::less<int>());
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        for (qsizetype i = 0; i + 1 < count; i += 2)
-            span<DrawMode>(row, crossings[i], crossings[i + 1], pen);
+        for (qsizetype i = 0; i + 1 < count; i += 2) {
+            if (spans.size() == spans.capacity())
+                flush();
+            spans.append({y, crossings[i], crossings[i + 1]});
+        }
     }
+    flush();
 }
 
 } // namespace

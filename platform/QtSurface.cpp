@@ -250,8 +250,16 @@ void QtSurface::line(double x1, double y1, double x2, double y2, BgrColor colour
     if (!drawable({x1, y1, x2, y2}))
         return;
     if (QPainter* p = painterFor()) {
+        const QPointF from(px(x1), px(y1)), to(px(x2), px(y2));
+        // Thin solid lines go straight into the image, at one device pixel to the pixel pixel
+        // for pixel as QPainter draws them, without its set-up for every line.
+        const int scale = wholeScale();
+        const bool thin = state().drawWidth == 1 && scale > 0 &&
+                          (state().drawStyle == DrawStyles::Solid || state().drawStyle == DrawStyles::InsideSolid);
+        if (thin && drawThinLine(image_, from, to, toQColor(colour).rgb(), state().drawMode, scale))
+            return;
         usePen(*p, colour);
-        p->drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
+        p->drawLine(from, to);
     }
 }
 

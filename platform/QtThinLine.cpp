@@ -1,5 +1,7 @@
 #include "platform/QtThinLine.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +37,7 @@ inline std::uint32_t combine(int drawMode, std::uint32_t pen, std::uint32_t dst)
 // Plots pixels of one row-major RGB32 buffer with one binary raster operation.
 template <class Op>
 struct Plotter {
+    static constexpr bool direct = true; // may walk the image by pointer
     uchar* bits;
     qsizetype stride;
     std::uint32_t colour;
@@ -52,6 +55,7 @@ struct Plotter {
 // The mask covers box, a part of the image.
 template <class Plot>
 struct OncePlotter {
+    static constexpr bool direct = false;
     Plot plot;
     QRect box;
     std::uint64_t* mask;
@@ -115,6 +119,31 @@ void walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::in
     }
 }
 
+// walk() for an edge that lies inside the image: by pointer, without bounds checks, the
+// minor step taken without a branch, since its pattern is hard to predict.
+template <class Op>
+void walkInside(const Plotter<Op>& plot, std::int64_t x0, std::int64_t y0, std::int64_t dMajor, std::int64_t dMinor,
+                bool majorIsX, int thickness)
+{
+    const qsizetype row = plot.stride / qsizetype(sizeof(QRgb));
+    const qsizetype majorStep = (dMajor < 0 ? -1 : 1) * (majorIsX ? 1 : row);
+    const qsizetype minorStep = (dMinor < 0 ? -1 : 1) * (majorIsX ? row : 1);
+    const std::int64_t steps = std::llabs(dMajor), rise = std::llabs(dMinor), denominator = 2 * steps;
+    auto* pixel = reinterpret_cast<QRgb*>(plot.bits + y0 * plot.stride) + x0;
+    std::int64_t error = steps;
+    for (std::int64_t i = 0; i < steps; ++i) {
+        for (int t = 0; t < thickness; ++t) {
+            QRgb& p = pixel[t * minorStep];
+            p = 0xFF000000u | (plot.op(plot.colour, p) & 0xFFFFFFu);
+        }
+        pixel += majorStep;
+        error += 2 * rise;
+        const bool stepMinor = error >= denominator;
+        error -= stepMinor ? denominator : 0;
+        pixel += stepMinor ? minorStep : 0;
+    }
+}
+
 // Each edge of logical pixels is drawn scale device pixels wide: a line between the device
 // pixels of the logical end points that lie on the same side of their scale x scale blocks
 // (the side the edge leaves from), so that it covers its first block in full and leaves out
@@ -122,6 +151,7 @@ void walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::in
 template <class Plot>
 void drawEdges(const QImage& image, const QPoint* points, qsizetype count, int scale, const Plot& plot)
 {
+    const int width = image.width(), height = image.height();
     for (qsizetype i = 0; i < count; ++i) {
         const QPoint from = points[i], to = points[(i + 1) % count];
         const std::int64_t dx = std::int64_t(to.x()) - from.x(), dy = std::int64_t(to.y()) - from.y();
@@ -129,10 +159,21 @@ void drawEdges(const QImage& image, const QPoint* points, qsizetype count, int s
             continue;
         const std::int64_t x0 = std::int64_t(from.x()) * scale + (dx < 0 ? scale - 1 : 0);
         const std::int64_t y0 = std::int64_t(from.y()) * scale + (dy < 0 ? scale - 1 : 0);
-        if (std::llabs(dx) >= std::llabs(dy))
-            walk(x0, y0, dx * scale, dy * scale, image.width(), image.height(), scale, plot);
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        if constexpr (Plot::direct) {
+            // Every pixel of the edge lies within scale pixels of the line between its anchors.
+            const std::int64_t x1 = x0 + dx * scale, y1 = y0 + dy * scale;
+            if (std::min(x0, x1) >= scale && std::max(x0, x1) + scale < width && std::min(y0, y1) >= scale &&
+                std::max(y0, y1) + scale < height) {
+                walkInside(plot, x0, y0, xMajor ? dx * scale : dy * scale, xMajor ? dy * scale : dx * scale, xMajor,
+                           scale);
+                continue;
+            }
+        }
+        if (xMajor)
+            walk(x0, y0, dx * scale, dy * scale, width, height, scale, plot);
         else
-            walk(y0, x0, dy * scale, dx * scale, image.height(), image.width(), scale,
+            walk(y0, x0, dy * scale, dx * scale, height, width, scale,
                  [&](std::int64_t y, std::int64_t x) { plot(x, y); });
     }
 }
@@ -171,7 +212,103 @@ void drawWith(QImage& image, const QPoint* points, qsizetype count, int scale, Q
     drawEdges(image, points, count, scale, OncePlotter<Plotter<Op>>{plot, box, mask.data(), wordsPerRow});
 }
 
+// 26.6 fixed point, truncated towards zero.
+int fixed26Dot6(double v) { return static_cast<int>(v * 64.0); }
+
+// a / b in 16.16 fixed point, truncated towards zero.
+int fixedDivide(int a, int b) { return static_cast<int>((std::int64_t(a) * 65536) / b); }
+
+// Steps along the major axis from the rounded lower end to the rounded upper end (left out),
+// the minor coordinate in 16.16 sampled at the centre of each pixel.
+template <class Plot>
+void thinLine(int major1, int minor1, int major2, int minor2, Plot plot)
+{
+    if (major1 > major2) {
+        std::swap(major1, major2);
+        std::swap(minor1, minor2);
+    }
+    const int increment = fixedDivide(minor2 - minor1, major2 - major1);
+    int pixel = (major1 + 32) >> 6;
+    const int end = (major2 + 32) >> 6;
+    if (pixel == end)
+        return;
+    // From the end point to the first pixel, at its centre when the line runs towards higher
+    // minor coordinates and at its start otherwise; less than a pixel, so no overflow.
+    const int offset = pixel * 64 + (increment > 0 ? 32 : 0) - major1;
+    int minor = minor1 * 1024 + ((offset * increment) >> 6);
+    for (; pixel < end; ++pixel, minor += increment)
+        plot(pixel, minor >> 16);
+}
+
+// Cuts the line down to the part inside the rectangle; false when nothing is left.
+bool clipTo(const QRectF& rect, QPointF& from, QPointF& to)
+{
+    const QPointF d = to - from;
+    double t0 = 0, t1 = 1;
+    auto limit = [&](double p, double q) { // the part where p t <= q
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!limit(-d.x(), from.x() - rect.left()) || !limit(d.x(), rect.right() - from.x()) ||
+        !limit(-d.y(), from.y() - rect.top()) || !limit(d.y(), rect.bottom() - from.y()))
+        return false;
+    const QPointF start = from;
+    from = start + t0 * d;
+    to = start + t1 * d;
+    return true;
+}
+
 } // namespace
+
+bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, int drawMode, int scale)
+{
+    if ((drawMode != 13 && drawMode != 7 && drawMode != 6) || image.isNull() || from == to || scale < 1)
+        return false;
+    from *= scale;
+    to *= scale;
+    const QRectF reach(-1, -1, image.width() + 2, image.height() + 2);
+    auto inside = [&](QPointF p) {
+        return p.x() >= reach.left() && p.x() <= reach.right() && p.y() >= reach.top() && p.y() <= reach.bottom();
+    };
+    if (!inside(from) || !inside(to)) {
+        // QPainter's clipping is only matched at scale 1; scaled up, clip here.
+        if (scale == 1)
+            return false;
+        if (!clipTo(reach, from, to))
+            return true;
+    }
+    const int x1 = fixed26Dot6(from.x()), y1 = fixed26Dot6(from.y());
+    const int x2 = fixed26Dot6(to.x()), y2 = fixed26Dot6(to.y());
+    const int width = image.width(), height = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const QRgb pen = colour & 0xFFFFFFu;
+    auto put = [&](int x, int y) {
+        if (x < 0 || x >= width || y < 0 || y >= height)
+            return;
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+        pixel = drawMode == 13 ? 0xFF000000u | pen : drawMode == 7 ? pixel ^ pen : ~pixel | 0xFF000000u;
+    };
+    // Scaled up, the line is scale pixels wide: the thin line and those next to it on the side
+    // of higher minor coordinates, as a logical pixel covers its device pixels.
+    if (std::abs(x2 - x1) < std::abs(y2 - y1))
+        thinLine(y1, x1, y2, x2, [&](int y, int x) {
+            for (int t = 0; t < scale; ++t)
+                put(x + t, y);
+        });
+    else if (x1 != x2)
+        thinLine(x1, y1, x2, y2, [&](int x, int y) {
+            for (int t = 0; t < scale; ++t)
+                put(x, y + t);
+        });
+    return true;
+}
 
 void drawThinOutline(QImage& image, const QPoint* points, qsizetype count, QRgb colour,
                      int drawMode, int scale)

@@ -267,3 +267,134 @@ TEST(QtSurface, AtRatioTwoFiguresDrawnTwiceWithXorOrInvertRestoreThePicture)
 
 } // namespace
 } // namespace tvo
+
+namespace tvo {
+namespace {
+
+TEST(QtThinLine, LinesCoverExactlyThePixelsOfQPaintersThinPen)
+{
+    test::qtTestApp();
+    std::mt19937 random(11);
+    // End points on the twip grid, as the surface gets them, and anywhere in between.
+    auto coordinate = [&](double high) {
+        const double v = std::uniform_real_distribution<double>(-1.0, high + 1.0)(random);
+        return random() % 2 ? std::round(v * 15) / 15 : v;
+    };
+    int drawn = 0;
+    for (int mode : {13, 7, 6})
+        for (int n = 0; n < 2000; ++n) {
+            QPointF from(coordinate(40), coordinate(30)), to(coordinate(40), coordinate(30));
+            if (n % 7 == 0)
+                to.setY(from.y()); // level
+            if (n % 11 == 0)
+                to.setX(from.x()); // upright
+            if (n % 13 == 0)
+                to = from + QPointF(5.5, 5.5); // diagonal through pixel corners
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " from " << from.x() << "," << from.y() << " to "
+                                            << to.x() << "," << to.y());
+            QImage ours = noise(QSize(40, 30), 1.0, unsigned(n));
+            QImage qts = ours.copy();
+            if (!drawThinLine(ours, from, to, 0xFFC0FFEEu, mode)) {
+                EXPECT_TRUE(from == to || !QRectF(-1, -1, 42, 32).contains(to)) << "only the unclipped are left";
+                continue;
+            }
+            ++drawn;
+            QPainter painter(&qts);
+            painter.setCompositionMode(mode == 13  ? QPainter::CompositionMode_SourceOver
+                                       : mode == 7 ? QPainter::RasterOp_SourceXorDestination
+                                                   : QPainter::RasterOp_NotDestination);
+            QPen pen(QColor(0xC0, 0xFF, 0xEE), 1.0);
+            pen.setCosmetic(true);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(from, to);
+            painter.end();
+            ASSERT_TRUE(sameBits(ours, qts));
+        }
+    EXPECT_GT(drawn, 5500);
+}
+
+TEST(QtThinLine, LinesReachingFarOutOrOfNoLengthAreLeftToQPainter)
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    EXPECT_FALSE(drawThinLine(image, QPointF(3, 3), QPointF(3, 3), 0xFFFFFFFFu, 13));
+    EXPECT_FALSE(drawThinLine(image, QPointF(-1.5, 3), QPointF(10, 3), 0xFFFFFFFFu, 13));
+    EXPECT_FALSE(drawThinLine(image, QPointF(3, 3), QPointF(10, 21.5), 0xFFFFFFFFu, 7));
+    EXPECT_FALSE(drawThinLine(image, QPointF(0, 0), QPointF(10, 10), 0xFFFFFFFFu, 9));
+    EXPECT_TRUE(drawThinLine(image, QPointF(-1, -1), QPointF(21, 21), 0xFFFFFFFFu, 6));
+}
+
+} // namespace
+} // namespace tvo
+
+namespace tvo {
+namespace {
+
+QImage lineOn(qreal ratio, int mode, QPointF from, QPointF to)
+{
+    QtSurface s(QSize(40, 30), ratio);
+    s.setBackColor(0x000000);
+    s.setDrawMode(mode);
+    s.line(from.x() * TwipsPerPixel, from.y() * TwipsPerPixel, to.x() * TwipsPerPixel, to.y() * TwipsPerPixel,
+           0xFFFFFF);
+    QImage picture = s.picture();
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+}
+
+TEST(QtThinLine, AtRatioTwoLinesCoverTheDevicePixelsOfTheirLogicalPixels)
+{
+    test::qtTestApp();
+    // Level and upright lines on whole pixels, both ways, one reaching out of the picture.
+    const std::pair<QPointF, QPointF> lines[] = {
+        {{2, 4}, {35, 4}}, {{35, 9}, {2, 9}}, {{7, 1}, {7, 28}}, {{12, 28}, {12, 1}}, {{-1, 29}, {40, 29}},
+    };
+    for (int mode : {DrawModes::CopyPen, DrawModes::XorPen, DrawModes::Invert})
+        for (const auto& [from, to] : lines) {
+            SCOPED_TRACE(testing::Message() << mode << " " << from.x() << "," << from.y());
+            EXPECT_EQ(lineOn(2.0, mode, from, to), blownUp(lineOn(1.0, mode, from, to), 2));
+        }
+}
+
+TEST(QtThinLine, AtRatioTwoLinesFollowQPaintersStrokeOfTheLogicalPixels)
+{
+    test::qtTestApp();
+    std::mt19937 random(5);
+    auto coordinate = [&](double high) { return std::round(std::uniform_real_distribution<double>(0, high)(random) * 15) / 15; };
+    for (int n = 0; n < 200; ++n) {
+        const QPointF from(coordinate(39), coordinate(29)), to(coordinate(39), coordinate(29));
+        SCOPED_TRACE(testing::Message() << from.x() << "," << from.y() << " to " << to.x() << "," << to.y());
+        const QImage ours = lineOn(2.0, DrawModes::CopyPen, from, to);
+        QImage qts(80, 60, QImage::Format_RGB32);
+        qts.fill(Qt::black);
+        qts.setDevicePixelRatio(2.0);
+        {
+            // QPainter's stroke is centred on the line and runs from end to end; ours lies
+            // on the side of higher minor coordinates.
+            QPainter painter(&qts);
+            const bool level = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+            painter.translate(level ? 0.0 : 0.5, level ? 0.5 : 0.0);
+            QPen pen(Qt::white, 2.0);
+            pen.setCosmetic(true);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(from, to);
+        }
+        qts.setDevicePixelRatio(1.0);
+        const std::vector<QPoint> ourPixels = inked(ours), qtPixels = inked(qts);
+        EXPECT_TRUE(near(ourPixels, qts));
+        EXPECT_TRUE(near(qtPixels, ours));
+        // XOR drawn twice leaves nothing.
+        QtSurface s(QSize(40, 30), 2.0);
+        s.setBackColor(0x336699);
+        const QImage before = s.picture();
+        s.setDrawMode(DrawModes::XorPen);
+        for (int i = 0; i < 2; ++i)
+            s.line(from.x() * TwipsPerPixel, from.y() * TwipsPerPixel, to.x() * TwipsPerPixel, to.y() * TwipsPerPixel,
+                   0xC0FFEE);
+        EXPECT_TRUE(sameBits(s.picture(), before));
+    }
+}
+
+} // namespace
+} // namespace tvo
