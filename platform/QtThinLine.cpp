@@ -34,19 +34,49 @@ inline std::uint32_t combine(int drawMode, std::uint32_t pen, std::uint32_t dst)
     }
 }
 
-// Plots pixels of one row-major RGB32 buffer with one binary raster operation.
+// Pixels to combine with the colour by one binary raster operation, gathered first and
+// combined in a loop of their own: the reads from the picture, mostly misses in the cache,
+// then go out many at a time instead of one after the other.
+template <class Op>
+class PixelBatch {
+public:
+    PixelBatch(std::uint32_t colour, Op op) : colour_(colour), op_(op) {}
+    ~PixelBatch() { flush(); }
+    PixelBatch(const PixelBatch&) = delete;
+    PixelBatch& operator=(const PixelBatch&) = delete;
+
+    void add(QRgb* pixel)
+    {
+        if (count_ == Capacity)
+            flush();
+        pixels_[count_++] = pixel;
+    }
+    void flush()
+    {
+        for (int i = 0; i < count_; ++i)
+            *pixels_[i] = 0xFF000000u | (op_(colour_, *pixels_[i]) & 0xFFFFFFu);
+        count_ = 0;
+    }
+
+private:
+    static constexpr int Capacity = 256;
+    std::uint32_t colour_;
+    Op op_;
+    QRgb* pixels_[Capacity];
+    int count_ = 0;
+};
+
+// Plots pixels of one row-major RGB32 buffer into a batch.
 template <class Op>
 struct Plotter {
     static constexpr bool direct = true; // may walk the image by pointer
     uchar* bits;
     qsizetype stride;
-    std::uint32_t colour;
-    Op op;
+    PixelBatch<Op>* batch;
 
     void operator()(std::int64_t x, std::int64_t y) const
     {
-        auto* pixel = reinterpret_cast<QRgb*>(bits + y * stride) + x;
-        *pixel = 0xFF000000u | (op(colour, *pixel) & 0xFFFFFFu);
+        batch->add(reinterpret_cast<QRgb*>(bits + y * stride) + x);
     }
 };
 
@@ -132,10 +162,8 @@ void walkInside(const Plotter<Op>& plot, std::int64_t x0, std::int64_t y0, std::
     auto* pixel = reinterpret_cast<QRgb*>(plot.bits + y0 * plot.stride) + x0;
     std::int64_t error = steps;
     for (std::int64_t i = 0; i < steps; ++i) {
-        for (int t = 0; t < thickness; ++t) {
-            QRgb& p = pixel[t * minorStep];
-            p = 0xFF000000u | (plot.op(plot.colour, p) & 0xFFFFFFu);
-        }
+        for (int t = 0; t < thickness; ++t)
+            plot.batch->add(pixel + t * minorStep);
         pixel += majorStep;
         error += 2 * rise;
         const bool stepMinor = error >= denominator;
@@ -198,7 +226,8 @@ QRect reach(const QImage& image, const QPoint* points, qsizetype count, int scal
 template <class Op>
 void drawWith(QImage& image, const QPoint* points, qsizetype count, int scale, QRgb colour, bool once, Op op)
 {
-    const Plotter<Op> plot{image.bits(), image.bytesPerLine(), colour & 0xFFFFFFu, op};
+    PixelBatch<Op> batch(colour & 0xFFFFFFu, op);
+    const Plotter<Op> plot{image.bits(), image.bytesPerLine(), &batch};
     if (!once) {
         drawEdges(image, points, count, scale, plot);
         return;
@@ -289,11 +318,23 @@ bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, int draw
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const QRgb pen = colour & 0xFFFFFFu;
+    // The pixels are gathered first and combined in a loop of their own, which keeps many
+    // reads from the picture under way at once.
+    QRgb* pixels[256];
+    int gathered = 0;
+    auto combine = [&] {
+        for (int i = 0; i < gathered; ++i) {
+            QRgb& pixel = *pixels[i];
+            pixel = drawMode == 13 ? 0xFF000000u | pen : drawMode == 7 ? pixel ^ pen : ~pixel | 0xFF000000u;
+        }
+        gathered = 0;
+    };
     auto put = [&](int x, int y) {
         if (x < 0 || x >= width || y < 0 || y >= height)
             return;
-        QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
-        pixel = drawMode == 13 ? 0xFF000000u | pen : drawMode == 7 ? pixel ^ pen : ~pixel | 0xFF000000u;
+        if (gathered == 256)
+            combine();
+        pixels[gathered++] = reinterpret_cast<QRgb*>(bits + y * stride) + x;
     };
     // Scaled up, the line is scale pixels wide: the thin line and those next to it on the side
     // of higher minor coordinates, as a logical pixel covers its device pixels.
@@ -307,6 +348,7 @@ bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, int draw
             for (int t = 0; t < scale; ++t)
                 put(x, y + t);
         });
+    combine();
     return true;
 }
 

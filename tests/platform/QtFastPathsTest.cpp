@@ -239,6 +239,32 @@ TEST(QtThinLine, AtWholeRatiosXorTouchesEveryOutlinePixelOnceAndTwiceRestores)
     }
 }
 
+TEST(QtThinLine, OutlinesClippedByThePictureMatchTheSameOutlinesInALargerOne)
+{
+    test::qtTestApp();
+    for (int scale : {1, 2, 3}) {
+        unsigned seed = 0;
+        for (const std::vector<QPoint>& shape : polygons(unsigned(scale + 20), 200)) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", shape " << ++seed);
+            std::vector<QPoint> moved;
+            for (QPoint point : shape)
+                moved.push_back(point + QPoint(100, 100));
+            for (int mode : {13, 7}) {
+                QImage small = noise(QSize(40, 30) * scale, 1.0, seed);
+                QImage large(QSize(240, 230) * scale, QImage::Format_RGB32);
+                large.fill(Qt::black);
+                {
+                    QPainter painter(&large);
+                    painter.drawImage(QPoint(100, 100) * scale, small);
+                }
+                drawThinOutline(small, shape.data(), qsizetype(shape.size()), 0xFF5A3C96u, mode, scale);
+                drawThinOutline(large, moved.data(), qsizetype(moved.size()), 0xFF5A3C96u, mode, scale);
+                ASSERT_TRUE(sameBits(large.copy(QRect(QPoint(100, 100) * scale, small.size())), small));
+            }
+        }
+    }
+}
+
 TEST(QtSurface, AtRatioTwoFiguresDrawnTwiceWithXorOrInvertRestoreThePicture)
 {
     test::qtTestApp();
