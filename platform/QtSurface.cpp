@@ -251,8 +251,8 @@ void QtSurface::line(double x1, double y1, double x2, double y2, BgrColor colour
         return;
     if (QPainter* p = painterFor()) {
         const QPointF from(px(x1), px(y1)), to(px(x2), px(y2));
-        // Thin solid lines go straight into the image, at one device pixel to the pixel pixel
-        // for pixel as QPainter draws them, without its set-up for every line.
+        // Thin solid lines go straight into the image, without QPainter's set-up for every
+        // line; at one device pixel to the pixel they cover exactly the pixels it would.
         const int scale = wholeScale();
         const bool thin = state().drawWidth == 1 && scale > 0 &&
                           (state().drawStyle == DrawStyles::Solid || state().drawStyle == DrawStyles::InsideSolid);

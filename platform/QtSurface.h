@@ -15,7 +15,10 @@ namespace tvo {
 // A Surface that draws into a QImage kept between calls, without antialiasing, so that a
 // figure drawn twice with the XOR pen restores every pixel. The image is RGB32 at the given
 // device pixel ratio; coordinates are logical pixels of TwipsPerPixel twips. One painter stays
-// open across calls and is closed whenever the picture is read or resized.
+// open across calls and is closed whenever the picture is read or resized. At whole pixel
+// ratios solid fills (fillSolidPolygon) and thin solid outlines and lines (drawThinOutline,
+// drawThinLine) are drawn straight into the image, since QPainter's cost for each of the many
+// small figures of a track is mostly its set-up; everything else goes through the painter.
 class QtSurface : public Surface {
 public:
     // What the owner of the surface (the widget) is told.

@@ -66,40 +66,37 @@ private:
     int count_ = 0;
 };
 
-// Plots pixels of one row-major RGB32 buffer into a batch.
-template <class Op>
-struct Plotter {
-    static constexpr bool direct = true; // may walk the image by pointer
-    uchar* bits;
-    qsizetype stride;
-    PixelBatch<Op>* batch;
+// Marks the pixels of a part of the image that the outline has combined already, so that
+// each is combined once however often the wide edges of a scaled outline pass it: XOR and the
+// other modes that are not idempotent then leave no hole where the edges meet.
+struct Claims {
+    uchar* bytes = nullptr; // none: pixels may be combined again (copying)
+    QRect box;
 
-    void operator()(std::int64_t x, std::int64_t y) const
+    // The mark of the device pixel (x, y), which lies in box.
+    uchar* at(std::int64_t x, std::int64_t y) const
     {
-        batch->add(reinterpret_cast<QRgb*>(bits + y * stride) + x);
+        return bytes + (y - box.top()) * box.width() + (x - box.left());
     }
 };
 
-// Plots each pixel once however often the outline passes it, so that XOR and the other
-// modes that are not idempotent leave no hole where the wide edges of a scaled outline meet.
-// The mask covers box, a part of the image.
-template <class Plot>
-struct OncePlotter {
-    static constexpr bool direct = false;
-    Plot plot;
-    QRect box;
-    std::uint64_t* mask;
-    qsizetype wordsPerRow;
+// Plots pixels of one row-major RGB32 buffer into a batch.
+template <class Op>
+struct Plotter {
+    uchar* bits;
+    qsizetype stride;
+    PixelBatch<Op>* batch;
+    Claims claims;
 
     void operator()(std::int64_t x, std::int64_t y) const
     {
-        const qsizetype bit = x - box.left();
-        std::uint64_t& word = mask[(y - box.top()) * wordsPerRow + bit / 64];
-        const std::uint64_t flag = std::uint64_t(1) << (bit % 64);
-        if (word & flag)
-            return;
-        word |= flag;
-        plot(x, y);
+        if (claims.bytes) {
+            uchar* claim = claims.at(x, y);
+            if (*claim)
+                return;
+            *claim = 1;
+        }
+        batch->add(reinterpret_cast<QRgb*>(bits + y * stride) + x);
     }
 };
 
@@ -151,24 +148,36 @@ void walk(std::int64_t major0, std::int64_t minor0, std::int64_t dMajor, std::in
 
 // walk() for an edge that lies inside the image: by pointer, without bounds checks, the
 // minor step taken without a branch, since its pattern is hard to predict.
-template <class Op>
+template <bool Once, class Op>
 void walkInside(const Plotter<Op>& plot, std::int64_t x0, std::int64_t y0, std::int64_t dMajor, std::int64_t dMinor,
                 bool majorIsX, int thickness)
 {
-    const qsizetype row = plot.stride / qsizetype(sizeof(QRgb));
-    const qsizetype majorStep = (dMajor < 0 ? -1 : 1) * (majorIsX ? 1 : row);
-    const qsizetype minorStep = (dMinor < 0 ? -1 : 1) * (majorIsX ? row : 1);
+    const qsizetype row = plot.stride / qsizetype(sizeof(QRgb)), claimRow = plot.claims.box.width();
+    const qsizetype majorSign = dMajor < 0 ? -1 : 1, minorSign = dMinor < 0 ? -1 : 1;
+    const qsizetype majorStep = majorSign * (majorIsX ? 1 : row), minorStep = minorSign * (majorIsX ? row : 1);
+    const qsizetype claimMajor = majorSign * (majorIsX ? 1 : claimRow);
+    const qsizetype claimMinor = minorSign * (majorIsX ? claimRow : 1);
     const std::int64_t steps = std::llabs(dMajor), rise = std::llabs(dMinor), denominator = 2 * steps;
     auto* pixel = reinterpret_cast<QRgb*>(plot.bits + y0 * plot.stride) + x0;
+    uchar* claim = Once ? plot.claims.at(x0, y0) : nullptr;
     std::int64_t error = steps;
     for (std::int64_t i = 0; i < steps; ++i) {
-        for (int t = 0; t < thickness; ++t)
+        for (int t = 0; t < thickness; ++t) {
+            if constexpr (Once) {
+                uchar& mark = claim[t * claimMinor];
+                if (mark)
+                    continue;
+                mark = 1;
+            }
             plot.batch->add(pixel + t * minorStep);
+        }
         pixel += majorStep;
         error += 2 * rise;
         const bool stepMinor = error >= denominator;
         error -= stepMinor ? denominator : 0;
         pixel += stepMinor ? minorStep : 0;
+        if constexpr (Once)
+            claim += claimMajor + (stepMinor ? claimMinor : 0);
     }
 }
 
@@ -176,8 +185,8 @@ void walkInside(const Plotter<Op>& plot, std::int64_t x0, std::int64_t y0, std::
 // pixels of the logical end points that lie on the same side of their scale x scale blocks
 // (the side the edge leaves from), so that it covers its first block in full and leaves out
 // its last, as the one-pixel edge leaves out its end point.
-template <class Plot>
-void drawEdges(const QImage& image, const QPoint* points, qsizetype count, int scale, const Plot& plot)
+template <class Op>
+void drawEdges(const QImage& image, const QPoint* points, qsizetype count, int scale, const Plotter<Op>& plot)
 {
     const int width = image.width(), height = image.height();
     for (qsizetype i = 0; i < count; ++i) {
@@ -188,15 +197,16 @@ void drawEdges(const QImage& image, const QPoint* points, qsizetype count, int s
         const std::int64_t x0 = std::int64_t(from.x()) * scale + (dx < 0 ? scale - 1 : 0);
         const std::int64_t y0 = std::int64_t(from.y()) * scale + (dy < 0 ? scale - 1 : 0);
         const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-        if constexpr (Plot::direct) {
-            // Every pixel of the edge lies within scale pixels of the line between its anchors.
-            const std::int64_t x1 = x0 + dx * scale, y1 = y0 + dy * scale;
-            if (std::min(x0, x1) >= scale && std::max(x0, x1) + scale < width && std::min(y0, y1) >= scale &&
-                std::max(y0, y1) + scale < height) {
-                walkInside(plot, x0, y0, xMajor ? dx * scale : dy * scale, xMajor ? dy * scale : dx * scale, xMajor,
-                           scale);
-                continue;
-            }
+        // Every pixel of the edge lies within scale pixels of the line between its anchors.
+        const std::int64_t x1 = x0 + dx * scale, y1 = y0 + dy * scale;
+        if (std::min(x0, x1) >= scale && std::max(x0, x1) + scale < width && std::min(y0, y1) >= scale &&
+            std::max(y0, y1) + scale < height) {
+            const std::int64_t dMajor = xMajor ? dx * scale : dy * scale, dMinor = xMajor ? dy * scale : dx * scale;
+            if (plot.claims.bytes)
+                walkInside<true>(plot, x0, y0, dMajor, dMinor, xMajor, scale);
+            else
+                walkInside<false>(plot, x0, y0, dMajor, dMinor, xMajor, scale);
+            continue;
         }
         if (xMajor)
             walk(x0, y0, dx * scale, dy * scale, width, height, scale, plot);
@@ -227,18 +237,16 @@ template <class Op>
 void drawWith(QImage& image, const QPoint* points, qsizetype count, int scale, QRgb colour, bool once, Op op)
 {
     PixelBatch<Op> batch(colour & 0xFFFFFFu, op);
-    const Plotter<Op> plot{image.bits(), image.bytesPerLine(), &batch};
-    if (!once) {
-        drawEdges(image, points, count, scale, plot);
-        return;
+    Plotter<Op> plot{image.bits(), image.bytesPerLine(), &batch, {}};
+    if (once) {
+        plot.claims.box = reach(image, points, count, scale);
+        if (plot.claims.box.isEmpty())
+            return;
+        thread_local std::vector<uchar> marks;
+        marks.assign(std::size_t(plot.claims.box.width()) * std::size_t(plot.claims.box.height()), 0);
+        plot.claims.bytes = marks.data();
     }
-    const QRect box = reach(image, points, count, scale);
-    if (box.isEmpty())
-        return;
-    thread_local std::vector<std::uint64_t> mask;
-    const qsizetype wordsPerRow = (box.width() + 63) / 64;
-    mask.assign(std::size_t(wordsPerRow) * box.height(), 0);
-    drawEdges(image, points, count, scale, OncePlotter<Plotter<Op>>{plot, box, mask.data(), wordsPerRow});
+    drawEdges(image, points, count, scale, plot);
 }
 
 // 26.6 fixed point, truncated towards zero.
