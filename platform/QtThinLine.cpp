@@ -256,7 +256,7 @@ int fixed26Dot6(double v) { return static_cast<int>(v * 64.0); }
 int fixedDivide(int a, int b) { return static_cast<int>((std::int64_t(a) * 65536) / b); }
 
 // Steps along the major axis from the rounded lower end to the rounded upper end (left out),
-// the minor coordinate in 16.16 sampled at the centre of each pixel.
+// the minor coordinate stepped in 16.16 fixed point from the first pixel on.
 template <class Plot>
 void thinLine(int major1, int minor1, int major2, int minor2, Plot plot)
 {
@@ -272,9 +272,9 @@ void thinLine(int major1, int minor1, int major2, int minor2, Plot plot)
     // From the end point to the first pixel, at its centre when the line runs towards higher
     // minor coordinates and at its start otherwise; less than a pixel, so no overflow.
     const int offset = pixel * 64 + (increment > 0 ? 32 : 0) - major1;
-    int minor = minor1 * 1024 + ((offset * increment) >> 6);
+    std::int64_t minor = std::int64_t(minor1) * 1024 + ((offset * increment) >> 6);
     for (; pixel < end; ++pixel, minor += increment)
-        plot(pixel, minor >> 16);
+        plot(pixel, int(minor >> 16));
 }
 
 // Cuts the line down to the part inside the rectangle; false when nothing is left.
@@ -301,6 +301,32 @@ bool clipTo(const QRectF& rect, QPointF& from, QPointF& to)
     return true;
 }
 
+// The line between two points of 26.6 device pixels, scale pixels wide.
+template <class Op>
+void drawLineWith(QImage& image, int x1, int y1, int x2, int y2, int scale, QRgb colour, Op op)
+{
+    const int width = image.width(), height = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    PixelBatch<Op> batch(colour & 0xFFFFFFu, op);
+    auto put = [&](int x, int y) {
+        if (x >= 0 && x < width && y >= 0 && y < height)
+            batch.add(reinterpret_cast<QRgb*>(bits + y * stride) + x);
+    };
+    // Scaled up, the line is scale pixels wide: the thin line and those next to it on the side
+    // of higher minor coordinates, as a logical pixel covers its device pixels.
+    if (std::abs(x2 - x1) < std::abs(y2 - y1))
+        thinLine(y1, x1, y2, x2, [&](int y, int x) {
+            for (int t = 0; t < scale; ++t)
+                put(x + t, y);
+        });
+    else if (x1 != x2)
+        thinLine(x1, y1, x2, y2, [&](int x, int y) {
+            for (int t = 0; t < scale; ++t)
+                put(x, y + t);
+        });
+}
+
 } // namespace
 
 bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, int drawMode, int scale)
@@ -322,41 +348,17 @@ bool drawThinLine(QImage& image, QPointF from, QPointF to, QRgb colour, int draw
     }
     const int x1 = fixed26Dot6(from.x()), y1 = fixed26Dot6(from.y());
     const int x2 = fixed26Dot6(to.x()), y2 = fixed26Dot6(to.y());
-    const int width = image.width(), height = image.height();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const QRgb pen = colour & 0xFFFFFFu;
-    // The pixels are gathered first and combined in a loop of their own, which keeps many
-    // reads from the picture under way at once.
-    QRgb* pixels[256];
-    int gathered = 0;
-    auto combine = [&] {
-        for (int i = 0; i < gathered; ++i) {
-            QRgb& pixel = *pixels[i];
-            pixel = drawMode == 13 ? 0xFF000000u | pen : drawMode == 7 ? pixel ^ pen : ~pixel | 0xFF000000u;
-        }
-        gathered = 0;
-    };
-    auto put = [&](int x, int y) {
-        if (x < 0 || x >= width || y < 0 || y >= height)
-            return;
-        if (gathered == 256)
-            combine();
-        pixels[gathered++] = reinterpret_cast<QRgb*>(bits + y * stride) + x;
-    };
-    // Scaled up, the line is scale pixels wide: the thin line and those next to it on the side
-    // of higher minor coordinates, as a logical pixel covers its device pixels.
-    if (std::abs(x2 - x1) < std::abs(y2 - y1))
-        thinLine(y1, x1, y2, x2, [&](int y, int x) {
-            for (int t = 0; t < scale; ++t)
-                put(x + t, y);
-        });
-    else if (x1 != x2)
-        thinLine(x1, y1, x2, y2, [&](int x, int y) {
-            for (int t = 0; t < scale; ++t)
-                put(x, y + t);
-        });
-    combine();
+    switch (drawMode) {
+    case 13:
+        drawLineWith(image, x1, y1, x2, y2, scale, colour, [](std::uint32_t pen, std::uint32_t) { return pen; });
+        break;
+    case 7:
+        drawLineWith(image, x1, y1, x2, y2, scale, colour,
+                     [](std::uint32_t pen, std::uint32_t dst) { return pen ^ dst; });
+        break;
+    default:
+        drawLineWith(image, x1, y1, x2, y2, scale, colour, [](std::uint32_t, std::uint32_t dst) { return ~dst; });
+    }
     return true;
 }
 
