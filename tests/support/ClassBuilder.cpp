@@ -91,4 +91,14 @@ RaceClass ClassBuilder::build() const
     return built;
 }
 
+void giveWearPoints(Car& car, const Car& wear)
+{
+    car.Tires = wear.Tires;
+    car.Brakes = wear.Brakes;
+    car.Fuel = wear.Fuel;
+    car.Body = wear.Body;
+    car.Engine = wear.Engine;
+    car.RoadHold = wear.RoadHold;
+}
+
 } // namespace tvo::test

@@ -31,4 +31,7 @@ private:
     RaceClass class_;
 };
 
+// Gives a car the six wear counters of a class's template for its race length.
+void giveWearPoints(Car& car, const Car& wear);
+
 } // namespace tvo::test

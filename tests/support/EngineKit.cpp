@@ -45,13 +45,7 @@ void EngineKit::addCars(int n)
         car.EMail = "d" + std::to_string(i) + "@example.org";
         car.Color = {0x0000FF + i, 0xFF0000 + i};
         car.PitSpace = i % 10;
-        const Car& wear = race.RaceClass.ClassCar[static_cast<std::size_t>(race.Game.Laps)];
-        car.Tires = wear.Tires;
-        car.Brakes = wear.Brakes;
-        car.Fuel = wear.Fuel;
-        car.Body = wear.Body;
-        car.Engine = wear.Engine;
-        car.RoadHold = wear.RoadHold;
+        giveWearPoints(car, race.RaceClass.ClassCar[static_cast<std::size_t>(race.Game.Laps)]);
         race.Cars.push_back(car);
         race.Game.Positions.push_back(static_cast<int>(race.Cars.size()) - 1);
     }

@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/SystemRandom.h"
+#include "support/ClassBuilder.h"
 #include "support/FixturePaths.h"
 #include "support/QuietGameFileHost.h"
 #include "track/ItemReader.h"
@@ -221,12 +222,7 @@ private:
             car.DriverName = "Driver " + std::to_string(i);
             car.Color = {0x0000FF + i, 0xFF0000 + i};
             car.PitSpace = i / 2;
-            car.Tires = wear.Tires;
-            car.Brakes = wear.Brakes;
-            car.Fuel = wear.Fuel;
-            car.Body = wear.Body;
-            car.Engine = wear.Engine;
-            car.RoadHold = wear.RoadHold;
+            giveWearPoints(car, wear);
             car.TireType = 1;
             car.LapLength.assign(static_cast<std::size_t>(setup_.laps + 1), 0);
             car.TotalSpeed.assign(static_cast<std::size_t>(setup_.laps + 1), 0.0f);
