@@ -53,7 +53,7 @@ std::optional<FileDialogResult> QtFileDialog::ShowSave(const FileDialogRequest& 
     return run(request, true);
 }
 
-std::optional<std::int32_t> QtFileDialog::ShowColor(std::int32_t initial)
+std::optional<BgrColor> QtFileDialog::ShowColor(BgrColor initial)
 {
     const QColor chosen = QColorDialog::getColor(toQColor(initial), parent_);
     if (!chosen.isValid())
