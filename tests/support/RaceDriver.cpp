@@ -21,7 +21,7 @@
 #include "platform/SystemRandom.h"
 #include "support/ClassBuilder.h"
 #include "support/FixturePaths.h"
-#include "support/QuietGameFileHost.h"
+#include "support/ReopenHost.h"
 #include "track/ItemReader.h"
 #include "track/LocationCode.h"
 
@@ -39,11 +39,12 @@ namespace {
 
 class QuietLog final : public GameLogPort {
 public:
+    explicit QuietLog(bool keepAll) : keepAll_(keepAll) {}
     void WriteToGameLog(const GameLogRow& row) override
     {
         // The last rows only: enough for a game file, never a whole race's worth.
         rows.push_back(row);
-        if (rows.size() > 400)
+        if (!keepAll_ && rows.size() > 400)
             rows.erase(rows.begin(), rows.begin() + 200);
     }
     void CollapsePrevRounds() override {}
@@ -53,6 +54,9 @@ public:
     void ShowResults() override { ++resultsShown; }
     std::vector<GameLogRow> rows;
     int resultsShown = 0;
+
+private:
+    bool keepAll_;
 };
 
 class QuietView final : public TrackViewPort {
@@ -79,22 +83,6 @@ public:
     std::string AskDriverComment() override { return {}; }
     void SetSendMailEnabled(bool) override {}
     void SetDriverCommentEnabled(bool) override {}
-};
-
-// The window side of opening a game: only what brings the engine up to the game matters.
-class ReopenHost final : public QuietGameFileHost {
-public:
-    explicit ReopenHost(RaceEngine& engine) : engine_(engine) {}
-    void ShowCar(int car) override { engine_.ShowCar(car); }
-    void RestoreDieLabel(int remaining) override
-    {
-        engine_.setRemainingMove(remaining);
-        engine_.controls().DieLabelVisible = true;
-    }
-    void resumeLastStep() override { ResumeLastStep(engine_); }
-
-private:
-    RaceEngine& engine_;
 };
 
 class NoFatalError final : public FatalErrorHook {
@@ -154,6 +142,7 @@ public:
     explicit Race(const RaceSetup& setup)
         : setup_(setup)
         , dice_(setup.seed * 7919 + 17)
+        , log_(!setup.saves.empty())
         , random_(setup.seed)
         , answers_(dice_)
         , engine_(race_, EngineServices{log_, view_, shell_, answers_, random_, timers_, options_})
@@ -175,6 +164,9 @@ public:
                 outcome.finished = true;
                 break;
             }
+            outcome.failure = writeSavePoint(outcome.saved);
+            if (!outcome.failure.empty() || (outcome.saved > 0 && outcome.saved == std::ssize(setup_.saves)))
+                break;
             act();
             if (twin_)
                 twin_->act();
@@ -192,7 +184,8 @@ public:
             if (outcome.failure.empty() && setup_.roundTripEvery > 0 && outcome.actions % setup_.roundTripEvery == 0)
                 outcome.failure = roundTrip();
         }
-        if (!outcome.finished && outcome.failure.empty())
+        const bool savedAll = !setup_.saves.empty() && outcome.saved == std::ssize(setup_.saves);
+        if (!outcome.finished && !savedAll && outcome.failure.empty())
             outcome.failure = "no results after " + std::to_string(outcome.actions) + " actions";
         if (outcome.finished && outcome.failure.empty())
             outcome.failure = checkResults();
@@ -354,6 +347,21 @@ private:
         }
         if (log_.resultsShown != 1)
             return "results shown " + std::to_string(log_.resultsShown) + " times";
+        return {};
+    }
+
+    // Writes the next save point's game file when the race stands there.
+    std::string writeSavePoint(int& saved) const
+    {
+        if (saved >= std::ssize(setup_.saves))
+            return {};
+        const SavePoint& point = setup_.saves[static_cast<std::size_t>(saved)];
+        if (race_.CurrRound != point.round || engine_.currentStep() != point.step || !timers_.running().empty() ||
+            !canReopen())
+            return {};
+        if (!writeFileAtomically(point.file, writeGameFile(race_, log_.rows)).ok)
+            return "could not write " + point.file.string();
+        ++saved;
         return {};
     }
 

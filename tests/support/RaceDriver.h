@@ -2,9 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tvo::test {
+
+// A game file the race writes on its way: when it first stands at `step` in `round` with no
+// pause running and no move half plotted, after the save point before it was written.
+struct SavePoint {
+    int round = 0;
+    std::string step;
+    std::filesystem::path file;
+};
 
 // One whole race played by seeded random players.
 struct RaceSetup {
@@ -20,6 +30,9 @@ struct RaceSetup {
     // through the game file reader, and both play on with the same players and dice; the
     // reopened game must take exactly the same steps.
     int reopenAt = 0;
+    // Written in order, each with every log row of the race so far; the race ends after
+    // the last one (without results).
+    std::vector<SavePoint> saves;
 };
 
 struct RaceOutcome {
@@ -28,6 +41,7 @@ struct RaceOutcome {
     int actions = 0;            // player actions and timer firings
     int rounds = 0;
     bool reopened = false;      // the game was reopened and played on in step
+    int saved = 0;              // save points written
     std::array<int, 20> results{};
 };
 

@@ -1,0 +1,99 @@
+#include "support/EngineKit.h"
+#include "support/FixturePaths.h"
+#include "support/RaceDriver.h"
+#include "support/ReopenHost.h"
+
+#include "game/files/FatalErrorHook.h"
+#include "game/files/GameFileReader.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace tvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fixture games: a 20-car local race on "Millbrook Park.trk" saved at the first gear
+// roll of round 3 and at the move after it. To write them again (say, with a fuller log):
+//   TVO_WRITE_FIXTURE_GAMES=tests/fixtures/games build-test/tests/game_engine_tests \
+//       --gtest_filter=FixtureGames.*
+constexpr const char* GearWaitGame = "round3-roll-gear-wait.tvo";
+constexpr const char* MoveWaitGame = "round3-move-wait.tvo";
+
+RaceSetup fixtureRace(const fs::path& folder)
+{
+    RaceSetup setup;
+    setup.track = "Millbrook Park.trk";
+    setup.cars = 20;
+    setup.laps = 1;
+    setup.seed = 3;
+    setup.saves = {{3, "ROLL GEAR WAIT", folder / GearWaitGame}, {3, "MOVE WAIT", folder / MoveWaitGame}};
+    return setup;
+}
+
+class NoFatalError final : public FatalErrorHook {
+public:
+    void endAfterFatalError() override { ADD_FAILURE() << "fatal error while opening"; }
+};
+
+// Opens the game into an engine on doubles, as the window does, and resumes it.
+struct OpenedGame {
+    explicit OpenedGame(const fs::path& file)
+    {
+        ReopenHost host(*kit.engine);
+        NoFatalError fatal;
+        GameFileReader reader(Paths(dataPath(""), fs::temp_directory_path() / "tvo-fixture-user",
+                                    [](const fs::path&) { return false; }),
+                              kit.messages, fatal, host);
+        result = reader.GameFileOpen(kit.race, file);
+    }
+    EngineKit kit;
+    GameFileOpenResult result = GameFileOpenResult::NotFound;
+};
+
+void expectFixtureGames(const fs::path& folder)
+{
+    struct Case {
+        const char* file;
+        const char* step;
+    };
+    for (const Case& c : {Case{GearWaitGame, "ROLL GEAR WAIT"}, Case{MoveWaitGame, "MOVE WAIT"}}) {
+        OpenedGame game(folder / c.file);
+        ASSERT_EQ(game.result, GameFileOpenResult::Opened) << c.file;
+        const RaceState& race = game.kit.race;
+        EXPECT_EQ(race.carCount(), 20) << c.file;
+        EXPECT_EQ(race.Game.Type, GameType::Local) << c.file;
+        EXPECT_EQ(race.Game.Track, "Millbrook Park.trk") << c.file;
+        EXPECT_EQ(race.CurrRound, 3) << c.file;
+        EXPECT_EQ(game.kit.currentStep(), c.step) << c.file;
+        EXPECT_FALSE(race.GameLog.steps(3).empty()) << c.file;
+    }
+    OpenedGame moving(folder / MoveWaitGame);
+    EXPECT_TRUE(moving.kit.engine->controls().MoveFrameVisible);
+    EXPECT_GT(moving.kit.engine->controls().RemainingMove, 0);
+}
+
+TEST(FixtureGames, CommittedGamesOpenWhereTheyWereSaved)
+{
+    expectFixtureGames(fixturePath("games"));
+}
+
+TEST(FixtureGames, DriverWritesBothSavePoints)
+{
+    const char* target = std::getenv("TVO_WRITE_FIXTURE_GAMES");
+    const fs::path folder = target ? fs::path(target) : fs::temp_directory_path() / "tvo-fixture-games";
+    fs::create_directories(folder);
+    const RaceOutcome outcome = playRace(fixtureRace(folder));
+    ASSERT_EQ(outcome.failure, "");
+    EXPECT_EQ(outcome.saved, 2);
+    expectFixtureGames(folder);
+    if (!target)
+        fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace tvo::test
