@@ -1,4 +1,4 @@
-#include "game/view/DrawPrimitives.h"
+#include "game/view/primitives/DrawPrimitives.h"
 #include "platform/QtSurface.h"
 
 #include <benchmark/benchmark.h>
