@@ -1,0 +1,240 @@
+#include "platform/MailMessage.h"
+
+#include "platform/Cp1252.h"
+
+#include <gmime/gmime.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+namespace tvo {
+
+namespace {
+
+void initGMime()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
+
+// Owns one GObject reference.
+struct GObjectUnref {
+    void operator()(gpointer object) const
+    {
+        if (object)
+            g_object_unref(object);
+    }
+};
+template <typename T>
+using GRef = std::unique_ptr<T, GObjectUnref>;
+
+std::string withoutLineEnds(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+GRef<GMimeStream> memoryStream(std::string_view bytes)
+{
+    return GRef<GMimeStream>(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+}
+
+// A part of the given type holding bytes, with its transfer encoding.
+GRef<GMimePart> makePart(const char* type, const char* subtype, std::string_view bytes,
+                         GMimeContentEncoding encoding)
+{
+    GRef<GMimePart> part(g_mime_part_new_with_type(type, subtype));
+    auto stream = memoryStream(bytes);
+    GRef<GMimeDataWrapper> content(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+    g_mime_part_set_content(part.get(), content.get());
+    g_mime_part_set_content_encoding(part.get(), encoding);
+    return part;
+}
+
+std::string streamBytes(GMimeStream* stream)
+{
+    GByteArray* array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream));
+    return std::string(reinterpret_cast<const char*>(array->data), array->len);
+}
+
+// The decoded content of a leaf part.
+std::string decodedContent(GMimePart* part)
+{
+    GMimeDataWrapper* content = g_mime_part_get_content(part);
+    if (!content)
+        return {};
+    GRef<GMimeStream> out(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(content, out.get());
+    return streamBytes(out.get());
+}
+
+// Text of another charset as Windows-1252 bytes; unknown charsets are taken as they are.
+std::string toCp1252(const std::string& bytes, const char* charset)
+{
+    const std::string name = lowered(charset ? charset : "");
+    if (name.empty() || name == "us-ascii" || name == "windows-1252" || name == "cp1252" ||
+        name == "iso-8859-1" || name == "latin1")
+        return bytes;
+    if (name == "utf-8" || name == "utf8")
+        return utf8ToCp1252(bytes);
+    gsize written = 0;
+    gchar* utf8 = g_convert_with_fallback(bytes.data(), static_cast<gssize>(bytes.size()), "UTF-8",
+                                          charset, "?", nullptr, &written, nullptr);
+    if (!utf8)
+        return bytes;
+    std::string converted = utf8ToCp1252(std::string_view(utf8, written));
+    g_free(utf8);
+    return converted;
+}
+
+// The depth of nested multipart headers in the raw bytes, counted before GMime parses, so
+// that a message nested thousands deep never reaches the parser's recursion.
+int multipartCount(std::string_view bytes)
+{
+    int count = 0;
+    std::string_view rest = bytes;
+    for (std::size_t at = 0; (at = rest.find("ultipart/")) != std::string_view::npos; rest.remove_prefix(at + 9))
+        ++count;
+    return count;
+}
+
+struct Walk {
+    const MailParseLimits& limits;
+    ReceivedMail mail;
+    bool haveBody = false;
+    int parts = 0;
+    bool refused = false;
+};
+
+void walk(GMimeObject* object, int depth, Walk& state);
+
+void walkMultipart(GMimeMultipart* multipart, int depth, Walk& state)
+{
+    const int count = g_mime_multipart_get_count(multipart);
+    for (int i = 0; i < count && !state.refused; ++i)
+        walk(g_mime_multipart_get_part(multipart, i), depth + 1, state);
+}
+
+void walkLeaf(GMimePart* part, Walk& state)
+{
+    GMimeObject* object = GMIME_OBJECT(part);
+    GMimeContentType* type = g_mime_object_get_content_type(object);
+    const char* fileName = g_mime_part_get_filename(part);
+    if (g_mime_part_is_attachment(part) || fileName) {
+        gchar* mime = type ? g_mime_content_type_get_mime_type(type) : nullptr;
+        state.mail.attachments.push_back({fileName ? fileName : "", mime ? mime : "", decodedContent(part)});
+        g_free(mime);
+        return;
+    }
+    if (!state.haveBody && type && g_mime_content_type_is_type(type, "text", "plain")) {
+        state.mail.body = toCp1252(decodedContent(part), g_mime_content_type_get_parameter(type, "charset"));
+        state.haveBody = true;
+    }
+}
+
+void walk(GMimeObject* object, int depth, Walk& state)
+{
+    if (!object)
+        return;
+    if (depth > state.limits.maxDepth || ++state.parts > state.limits.maxParts) {
+        state.refused = true;
+        return;
+    }
+    if (GMIME_IS_MULTIPART(object))
+        walkMultipart(GMIME_MULTIPART(object), depth, state);
+    else if (GMIME_IS_PART(object))
+        walkLeaf(GMIME_PART(object), state);
+}
+
+GRef<GMimeMessage> parse(std::string_view bytes)
+{
+    initGMime();
+    auto stream = memoryStream(bytes);
+    GRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    return GRef<GMimeMessage>(g_mime_parser_construct_message(parser.get(), nullptr));
+}
+
+} // namespace
+
+std::string buildMailMessage(const OutgoingMail& mail)
+{
+    initGMime();
+    GRef<GMimeMessage> message(g_mime_message_new(TRUE));
+    const std::string from = withoutLineEnds(mail.from);
+    if (!from.empty())
+        g_mime_message_add_mailbox(message.get(), GMIME_ADDRESS_TYPE_FROM, nullptr, from.c_str());
+    g_mime_message_add_mailbox(message.get(), GMIME_ADDRESS_TYPE_TO, nullptr, withoutLineEnds(mail.to).c_str());
+    g_mime_message_set_subject(message.get(), withoutLineEnds(mail.subject).c_str(), "utf-8");
+    GDateTime* now = g_date_time_new_now_local();
+    g_mime_message_set_date(message.get(), now);
+    g_date_time_unref(now);
+    gchar* id = g_mime_utils_generate_message_id("torvalo.invalid");
+    g_mime_message_set_message_id(message.get(), id);
+    g_free(id);
+
+    GRef<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
+    auto text = makePart("text", "plain", mail.body, GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+    g_mime_object_set_content_type_parameter(GMIME_OBJECT(text.get()), "charset", "windows-1252");
+    g_mime_multipart_add(mixed.get(), GMIME_OBJECT(text.get()));
+    for (const MailAttachment& file : mail.attachments) {
+        const std::string type = file.contentType.empty() ? "application/octet-stream" : file.contentType;
+        const auto slash = type.find('/');
+        auto part = makePart(type.substr(0, slash).c_str(), type.substr(slash + 1).c_str(), file.data,
+                             GMIME_CONTENT_ENCODING_BASE64);
+        g_mime_object_set_disposition(GMIME_OBJECT(part.get()), GMIME_DISPOSITION_ATTACHMENT);
+        g_mime_part_set_filename(part.get(), withoutLineEnds(file.fileName).c_str());
+        g_mime_multipart_add(mixed.get(), GMIME_OBJECT(part.get()));
+    }
+    g_mime_message_set_mime_part(message.get(), GMIME_OBJECT(mixed.get()));
+
+    GMimeFormatOptions* options = g_mime_format_options_new();
+    g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
+    GRef<GMimeStream> out(g_mime_stream_mem_new());
+    g_mime_object_write_to_stream(GMIME_OBJECT(message.get()), options, out.get());
+    g_mime_format_options_free(options);
+    return streamBytes(out.get());
+}
+
+std::optional<ReceivedMail> parseMailMessage(std::string_view bytes, const MailParseLimits& limits)
+{
+    if (bytes.size() > limits.maxBytes || multipartCount(bytes) > limits.maxParts)
+        return std::nullopt;
+    auto message = parse(bytes);
+    if (!message)
+        return std::nullopt;
+    Walk state{limits, {}, false, 0, false};
+    walk(g_mime_message_get_mime_part(message.get()), 0, state);
+    if (state.refused)
+        return std::nullopt;
+    if (const char* subject = g_mime_message_get_subject(message.get()))
+        state.mail.subject = subject;
+    if (InternetAddressList* from = g_mime_message_get_from(message.get())) {
+        gchar* text = internet_address_list_to_string(from, nullptr, FALSE);
+        state.mail.from = text ? text : "";
+        g_free(text);
+    }
+    return std::move(state.mail);
+}
+
+std::optional<std::string> parseMailSubject(std::string_view header)
+{
+    std::string block(header);
+    if (block.find("\n\n") == std::string::npos && block.find("\r\n\r\n") == std::string::npos)
+        block += "\r\n\r\n";
+    auto message = parse(block);
+    if (!message)
+        return std::nullopt;
+    const char* subject = g_mime_message_get_subject(message.get());
+    return std::string(subject ? subject : "");
+}
+
+} // namespace tvo
