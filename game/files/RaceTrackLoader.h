@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/files/ScrollRange.h"
 #include "track/TrackFileParser.h"
 
 #include <array>
@@ -18,15 +19,6 @@ inline constexpr const char* TrackFileRefusedTitle = "Track File Damaged";
 
 std::string trackFileMissingText(const std::string& track);
 std::string trackFileRefusedText(const std::string& track, const std::string& problem);
-
-// Range of one of the track view's scroll bars.
-struct ScrollRange {
-    int Min = 0;
-    int Max = 0;
-    int Value = 0;
-    int LargeChange = 0;
-    friend bool operator==(const ScrollRange&, const ScrollRange&) = default;
-};
 
 // What the game window shows of a loaded track. Each value is set only when the load got as
 // far as the step that writes it, so the window leaves the others as they were.

@@ -16,8 +16,6 @@ int direction(float position, float anchor)
     return position > anchor ? -1 : 0;
 }
 
-bool fitsBar(double value) { return value >= -32768 && value <= 32767; }
-
 } // namespace
 
 std::string_view viewModeKey(ViewMode mode)
@@ -42,12 +40,12 @@ void Viewport::setZoom(float zoom)
     zoom_ = std::isfinite(zoom) && zoom > 0 ? zoom : DefaultZoom;
 }
 
-const ScrollBarModel& Viewport::bar(ScrollAxis axis) const
+const ScrollRange& Viewport::bar(ScrollAxis axis) const
 {
     return axis == ScrollAxis::Horizontal ? hBar_ : vBar_;
 }
 
-ScrollBarModel& Viewport::barModel(ScrollAxis axis)
+ScrollRange& Viewport::barModel(ScrollAxis axis)
 {
     return axis == ScrollAxis::Horizontal ? hBar_ : vBar_;
 }
@@ -124,25 +122,20 @@ void Viewport::AutoScrollToSpace(std::optional<WorldPos> centre)
         port_.RefreshView(-1);
 }
 
-bool Viewport::setScrollExtent(ScrollAxis axis, float minWorld, float maxWorld)
+void Viewport::setScrollRange(ScrollAxis axis, const ScrollRange& range)
 {
-    const double low = std::nearbyint(minWorld);
-    const double high = std::nearbyint(maxWorld);
-    if (!fitsBar(low) || !fitsBar(high) || !fitsBar(low + high))
-        return false;
-    ScrollBarModel& model = barModel(axis);
-    model.Min = static_cast<int>(low);
-    model.Max = static_cast<int>(high);
+    ScrollRange& model = barModel(axis);
+    model.Min = range.Min;
+    model.Max = range.Max;
     // A bar needs a large change of at least 1, also for a track of no extent.
-    model.LargeChange = std::max(1, static_cast<int>(std::nearbyint((std::fabs(high) + std::fabs(low)) / 10)));
+    model.LargeChange = std::max(1, range.LargeChange);
     setBarValue(axis, model.Value);
-    setBarValue(axis, static_cast<int>(std::nearbyint((low + high) / 2)));
-    return true;
+    setBarValue(axis, range.Value);
 }
 
 int Viewport::centreValue(ScrollAxis axis) const
 {
-    const ScrollBarModel& model = bar(axis);
+    const ScrollRange& model = bar(axis);
     const float originValue = axis == ScrollAxis::Horizontal ? ViewOriginX : ViewOriginY;
     const double centre = std::nearbyint(-(originValue - extent(axis) / 2) / zoom_);
     if (!std::isfinite(centre))
@@ -159,7 +152,7 @@ void Viewport::originFromValue(ScrollAxis axis, int value)
 
 void Viewport::setBarValue(ScrollAxis axis, int value)
 {
-    ScrollBarModel& model = barModel(axis);
+    ScrollRange& model = barModel(axis);
     value = std::clamp(value, std::min(model.Min, model.Max), std::max(model.Min, model.Max));
     if (value == model.Value)
         return;
@@ -177,7 +170,7 @@ void Viewport::barScrolled(ScrollAxis axis, int position)
 
 void Viewport::barChangedByUser(ScrollAxis axis, int value)
 {
-    ScrollBarModel& model = barModel(axis);
+    ScrollRange& model = barModel(axis);
     model.Value = std::clamp(value, std::min(model.Min, model.Max), std::max(model.Min, model.Max));
     originFromValue(axis, model.Value);
     if (port_.drawAreaVisible())
@@ -223,7 +216,7 @@ void Viewport::dragPan(ScrollAxis axis, float position, float& anchor)
     const float distance = std::fabs(position - anchor);
     if (dir == 0 || distance < TwipsPerPixel * zoom_)
         return;
-    const ScrollBarModel& model = bar(axis);
+    const ScrollRange& model = bar(axis);
     if (!((model.Value > model.Min && dir < 0) || (model.Value < model.Max && dir > 0)))
         return;
     // The track follows the mouse.
@@ -246,7 +239,7 @@ void Viewport::doubleClick()
 
 void Viewport::centreAxisOnClick(ScrollAxis axis, float click)
 {
-    const ScrollBarModel& model = bar(axis);
+    const ScrollRange& model = bar(axis);
     const double world = (click - origin(axis)) / zoom_;
     if (!(model.Min < world && world < model.Max))
         return;

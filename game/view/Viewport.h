@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/files/ScrollRange.h"
 #include "game/view/primitives/ViewTransform.h"
 
 #include <optional>
@@ -15,16 +16,6 @@ std::string_view viewModeKey(ViewMode mode);
 std::optional<ViewMode> viewModeFromKey(std::string_view key);
 
 enum class ScrollAxis { Horizontal, Vertical };
-
-// The numbers of one scroll bar of the track view; its value is the whole world coordinate
-// at the centre of the view.
-// Before a track gives them its extent, the bars run from -5000 to 5000.
-struct ScrollBarModel {
-    int Min = -5000;
-    int Max = 5000;
-    int Value = 0;
-    int LargeChange = 1000;
-};
 
 // A point in world units (a space centre).
 struct WorldPos {
@@ -70,7 +61,7 @@ public:
     void setZoom(float zoom);
     ViewTransform transform() const { return {ViewOriginX, ViewOriginY, zoom_}; }
 
-    const ScrollBarModel& bar(ScrollAxis axis) const;
+    const ScrollRange& bar(ScrollAxis axis) const;
 
     void ZoomBy(float step);
     void PanView(float dx, float dy);
@@ -81,9 +72,8 @@ public:
     // Shifts the view by a tenth of its size per side when the centre lies near an edge.
     void AutoScrollToSpace(std::optional<WorldPos> centre);
 
-    // The bar's range from a track's extent in world units, its value in the middle. False,
-    // with nothing changed, when a value does not fit the bar's 16-bit numbers.
-    bool setScrollExtent(ScrollAxis axis, float minWorld, float maxWorld);
+    // The bar's range and value as the track loader gives them; the value places the view.
+    void setScrollRange(ScrollAxis axis, const ScrollRange& range);
     // A value set by the program, clamped to the range; a real change moves the origin.
     void setBarValue(ScrollAxis axis, int value);
     // The thumb is being dragged to position.
@@ -101,7 +91,7 @@ public:
     std::string_view cursorKey() const;
 
 private:
-    ScrollBarModel& barModel(ScrollAxis axis);
+    ScrollRange& barModel(ScrollAxis axis);
     double extent(ScrollAxis axis) const;
     float& origin(ScrollAxis axis);
     // The whole world coordinate at the view centre, clamped to the bar's range.
@@ -113,8 +103,8 @@ private:
 
     ViewportPort& port_;
     float zoom_ = DefaultZoom;
-    ScrollBarModel hBar_;
-    ScrollBarModel vBar_;
+    ScrollRange hBar_;
+    ScrollRange vBar_;
 };
 
 } // namespace tvo

@@ -1,4 +1,4 @@
-#include "MoveKit.h"
+#include "support/MoveKit.h"
 
 #include "platform/MessageBox.h"
 #include "track/LocationCode.h"

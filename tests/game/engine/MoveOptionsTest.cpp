@@ -1,4 +1,4 @@
-#include "MoveKit.h"
+#include "support/MoveKit.h"
 
 #include "game/engine/MoveOptions.h"
 #include "track/LocationCode.h"

@@ -1,4 +1,4 @@
-#include "MoveKit.h"
+#include "support/MoveKit.h"
 
 #include "game/engine/MovePlotter.h"
 #include "platform/MessageBox.h"

@@ -30,8 +30,8 @@ class ViewportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(viewport.setScrollExtent(ScrollAxis::Horizontal, -1000, 3000));
-        ASSERT_TRUE(viewport.setScrollExtent(ScrollAxis::Vertical, -500, 1500));
+        viewport.setScrollRange(ScrollAxis::Horizontal, {-1000, 3000, 1000, 400});
+        viewport.setScrollRange(ScrollAxis::Vertical, {-500, 1500, 500, 200});
         viewport.centerOnSpace(WorldPos{0, 0});
         view = FakeView{};
     }
@@ -89,21 +89,17 @@ TEST_F(ViewportTest, PanAndCentreOnOrigin)
     EXPECT_EQ(view.refreshes, std::vector<int>{0});
 }
 
-TEST_F(ViewportTest, ScrollExtentRoundsHalvesToEvenAndRefusesSixteenBitOverflow)
+TEST_F(ViewportTest, ScrollRangeOfTheTrackSetsTheBarAndItsValuePlacesTheView)
 {
-    ASSERT_TRUE(viewport.setScrollExtent(ScrollAxis::Horizontal, -2.5f, 3.5f));
-    const ScrollBarModel& h = viewport.bar(ScrollAxis::Horizontal);
-    EXPECT_EQ(h.Min, -2);
-    EXPECT_EQ(h.Max, 4);
-    EXPECT_EQ(h.Value, 1);
-    EXPECT_EQ(h.LargeChange, 1);
+    viewport.setScrollRange(ScrollAxis::Horizontal, {-2, 4, 1, 1});
+    const ScrollRange& h = viewport.bar(ScrollAxis::Horizontal);
+    EXPECT_EQ(h, (ScrollRange{-2, 4, 1, 1}));
     EXPECT_FLOAT_EQ(viewport.ViewOriginX, 4500 - 2.5f) << "the value places the view";
+    EXPECT_EQ(view.barsSet.back(), std::make_pair(ScrollAxis::Horizontal, 1));
 
-    EXPECT_FALSE(viewport.setScrollExtent(ScrollAxis::Horizontal, -10, 40000));
-    EXPECT_FALSE(viewport.setScrollExtent(ScrollAxis::Horizontal, 20000, 20000)) << "sum overflows";
-    EXPECT_EQ(h.Max, 4);
-    ASSERT_TRUE(viewport.setScrollExtent(ScrollAxis::Vertical, 0, 0));
-    EXPECT_EQ(viewport.bar(ScrollAxis::Vertical).LargeChange, 1);
+    viewport.setScrollRange(ScrollAxis::Vertical, {0, 0, 0, 0});
+    EXPECT_EQ(viewport.bar(ScrollAxis::Vertical), (ScrollRange{0, 0, 0, 1})) << "a track of no extent";
+    EXPECT_TRUE(view.refreshes.empty()) << "the loader's caller repaints";
 }
 
 TEST_F(ViewportTest, CentreOnSpaceSetsBarsToTheNearestWholeCoordinateWithinRange)
