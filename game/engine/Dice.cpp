@@ -6,6 +6,7 @@
 #include "game/engine/TrackViewPort.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/Timer.h"
 #include "track/LocationCode.h"
 
 #include <initializer_list>
@@ -19,6 +20,7 @@ constexpr int TwentySided = 20;
 // the lowest free face.
 constexpr int MaxGridRerolls = 100;
 constexpr BgrColor White = 0xFFFFFF;
+constexpr int DieFrameMs = 25;
 
 bool gridFaceTaken(const RaceState& race, int face)
 {
@@ -29,6 +31,15 @@ bool gridFaceTaken(const RaceState& race, int face)
 }
 
 } // namespace
+
+Dice::Dice(RaceEngine& engine)
+    : engine_(engine)
+    , rollTimer_(engine.services().timers.createTimer("DieRollTmr", DieFrameMs, TimerMode::Periodic))
+{
+    rollTimer_->setHandler([this] { onRollTick(); });
+}
+
+Dice::~Dice() = default;
 
 bool Dice::isDefined(int die) const
 {
@@ -62,27 +73,64 @@ void Dice::SelectDie(int die)
 void Dice::RollDie()
 {
     const TurnControls& controls = engine_.controls();
-    if (controls.DieLabelVisible || !isDefined(controls.CurrentDie))
+    if (rolling_ || controls.DieLabelVisible || !isDefined(controls.CurrentDie))
         return;
     if (!confirmOvershoot())
         return;
-    ResolveDieRoll(animate());
+    gridRerolls_ = 0;
+    startRoll();
 }
 
-int Dice::animate()
+void Dice::startRoll()
 {
     TurnControls& controls = engine_.controls();
-    const bool showFrames = engine_.services().options.ShowDieAnimChk;
     const int die = controls.CurrentDie;
     controls.DieLabelVisible = true;
     controls.DieLabelColor = die == 1 || die == 2 ? GameLogColor::Black : White;
-    const int frames = engine_.services().random.roll(26) + 15;
-    for (int frame = 0; frame < frames; ++frame) {
-        engine_.setRemainingMove(GetDieRoll(die));
-        if (showFrames)
-            engine_.services().view.ShowDieFrame(die, controls.RemainingMove);
+    framesLeft_ = engine_.services().random.roll(26) + 15;
+    if (engine_.services().options.ShowDieAnimChk) {
+        rolling_ = true;
+        rollTimer_->setEnabled(true);
+        return;
     }
-    return controls.RemainingMove;
+    while (framesLeft_ > 0) {
+        engine_.setRemainingMove(GetDieRoll(die));
+        --framesLeft_;
+    }
+    finishRoll();
+}
+
+void Dice::showFace()
+{
+    const int die = engine_.controls().CurrentDie;
+    engine_.setRemainingMove(GetDieRoll(die));
+    engine_.services().view.ShowDieFrame(die, engine_.controls().RemainingMove);
+}
+
+void Dice::onRollTick()
+{
+    if (!rolling_) {
+        rollTimer_->setEnabled(false);
+        return;
+    }
+    showFace();
+    if (--framesLeft_ > 0)
+        return;
+    rollTimer_->setEnabled(false);
+    rolling_ = false;
+    finishRoll();
+}
+
+void Dice::finishRoll() { ResolveDieRoll(engine_.controls().RemainingMove); }
+
+void Dice::cancelRoll()
+{
+    if (!rolling_)
+        return;
+    rollTimer_->setEnabled(false);
+    rolling_ = false;
+    framesLeft_ = 0;
+    engine_.controls().DieLabelVisible = false;
 }
 
 bool Dice::confirmOvershoot()
@@ -144,9 +192,11 @@ void Dice::ResolveDieRoll(int roll)
 void Dice::resolveGridRoll(int roll)
 {
     const RaceState& race = engine_.race();
-    for (int tries = 0; gridFaceTaken(race, roll) && tries < MaxGridRerolls; ++tries) {
+    if (gridFaceTaken(race, roll) && gridRerolls_ < MaxGridRerolls) {
+        ++gridRerolls_;
         engine_.controls().DieLabelVisible = false;
-        roll = animate();
+        startRoll();
+        return;
     }
     if (gridFaceTaken(race, roll)) {
         for (int face = 1; face <= TwentySided; ++face) {

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace tvo {
 
 class RaceEngine;
+class Timer;
 
 // The big die: which die is offered, the roll with its animation and the overshoot
 // warning, what each kind of roll leads to, and the skip of the pause after a roll.
+// With "Show Die Animation" checked the faces of a roll are shown one per tick of the die
+// timer and the roll resolves after the last one; until then nothing is recorded. Without
+// it the faces are drawn at once.
 class Dice {
 public:
-    explicit Dice(RaceEngine& engine) : engine_(engine) {}
+    explicit Dice(RaceEngine& engine);
+    ~Dice();
+    Dice(const Dice&) = delete;
+    Dice& operator=(const Dice&) = delete;
 
     // A face of the die: 0 the twenty-sided die, 1..6 a gear's die; 0 for a die the race
     // class does not have.
@@ -24,12 +32,19 @@ public:
     // Cuts the pause after the current roll result short.
     void SkipRollDelay();
 
-    // The rolling die: 15 to 40 faces shown on the label; the last one counts.
-    int animate();
+    // True while the faces of a roll are still being shown.
+    bool isRolling() const { return rolling_; }
+    // Ends a running roll without a result: the face is taken off and the wait stays.
+    void cancelRoll();
     // True when the die exists: the twenty-sided die or a gear the race class has.
     bool isDefined(int die) const;
 
 private:
+    // Shows the label and draws 15 to 40 faces of the die on it, at once or one per tick.
+    void startRoll();
+    void showFace();
+    void onRollTick();
+    void finishRoll();
     // False when the player declined to roll after the overshoot warning.
     bool confirmOvershoot();
     void resolveGridRoll(int roll);
@@ -40,6 +55,10 @@ private:
     void addHazard(int car, int shape);
 
     RaceEngine& engine_;
+    std::unique_ptr<Timer> rollTimer_;
+    int framesLeft_ = 0;
+    bool rolling_ = false;
+    int gridRerolls_ = 0;
 };
 
 } // namespace tvo

@@ -32,7 +32,31 @@ void RaceEngine::setRemainingMove(int value)
 
 bool RaceEngine::isPlotting() const
 {
-    return !steps_.isRunning() && steps_.currentStep() == "MOVE WAIT" && !race_.Moves.empty();
+    return !isRolling() && !steps_.isRunning() && steps_.currentStep() == "MOVE WAIT" && !race_.Moves.empty();
+}
+
+void RaceEngine::RollDie()
+{
+    if (!isRolling())
+        dice_.RollDie();
+}
+
+void RaceEngine::SkipRollDelay()
+{
+    if (!isRolling())
+        dice_.SkipRollDelay();
+}
+
+void RaceEngine::SelectGear(int gear)
+{
+    if (!isRolling())
+        gears_.SelectGear(gear);
+}
+
+void RaceEngine::ShowCar(int car)
+{
+    if (!isRolling())
+        gears_.ShowCar(car);
 }
 
 void RaceEngine::AddMoveSpace(int location)
@@ -55,7 +79,7 @@ void RaceEngine::UseBrakePoint(int index)
 
 void RaceEngine::BrakePicClick(int index)
 {
-    if (!steps_.isRunning())
+    if (!isRolling() && !steps_.isRunning())
         plotter_.BrakePicClick(index);
 }
 

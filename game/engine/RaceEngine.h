@@ -42,13 +42,19 @@ public:
     const std::string& currentStep() const { return steps_.currentStep(); }
     bool isRunningStep() const { return steps_.isRunning(); }
 
-    // What players, keys and timers ask of the race.
+    // What players, keys and timers ask of the race. While the die rolls every player
+    // operation is refused: nothing is recorded until the roll has resolved.
     void StartRace() { turns_.StartRace(); }
-    void RollDie() { dice_.RollDie(); }
-    void SkipRollDelay() { dice_.SkipRollDelay(); }
-    void SelectGear(int gear) { gears_.SelectGear(gear); }
+    void RollDie();
+    void SkipRollDelay();
+    void SelectGear(int gear);
     // A click on the standings, the grid or the track shows that car on the driver card.
-    void ShowCar(int car) { gears_.ShowCar(car); }
+    void ShowCar(int car);
+    // True while the faces of a roll are being shown; the shell counts it as a running step.
+    bool isRolling() const { return dice_.isRolling(); }
+    // Ends a running roll unrecorded (a new or opened game, the end of the program); the
+    // race still waits for that roll.
+    void cancelRoll() { dice_.cancelRoll(); }
     // The move input acts only while a move is plotted: a space only when one of the
     // enabled move buttons leads to it, Accept only while it is enabled.
     void AddMoveSpace(int location);

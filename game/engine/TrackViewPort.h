@@ -27,7 +27,8 @@ public:
     virtual void ShowCar(int car) = 0;
     virtual void RefreshDriverCard(int car) = 0;
     virtual void FocusDrawArea() = 0;
-    // One frame of the rolling die; the view waits about 25 ms without blocking events.
+    // One face of the rolling die: the view paints it at once and returns. The engine's die
+    // timer paces the faces; none are shown without "Show Die Animation".
     virtual void ShowDieFrame(int die, int value) = 0;
 };
 

@@ -32,6 +32,8 @@ EngineKit::EngineKit()
     race.Rules = RuleTable::defaults();
     race.Game.Laps = 1;
     options.AutosaveFile = "Games/autosave.tmp";
+    // Rolls resolve at once unless a test turns the animation on and runs the die timer.
+    options.ShowDieAnimChk = false;
     engine = std::make_unique<RaceEngine>(
         race, EngineServices{log, view, shell, messages, random, timers, options});
 }

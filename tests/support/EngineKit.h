@@ -126,6 +126,12 @@ struct EngineKit {
     }
     const std::vector<std::string>& steps(int round) const { return race.GameLog.steps(round); }
     const std::string& currentStep() const { return engine->currentStep(); }
+    // Shows the faces of a rolling die until the roll has resolved.
+    void finishRoll()
+    {
+        while (timers.isRunning("DieRollTmr"))
+            timers.fire("DieRollTmr");
+    }
     // Fires a roll timer that must be running.
     void fire(RollTimer timer) { timers.fire(std::string(rollTimerName(timer))); }
     std::vector<std::string> runningTimers() const { return timers.running(); }

@@ -42,6 +42,11 @@ public:
     explicit QuietLog(bool keepAll) : keepAll_(keepAll) {}
     void WriteToGameLog(const GameLogRow& row) override
     {
+        ++written;
+        digest = digest * 1099511628211u ^ std::hash<std::string>{}(row.Text);
+        digest = digest * 1099511628211u ^ static_cast<std::uint64_t>(row.EntryType) ^
+                 static_cast<std::uint64_t>(row.IconNumber) << 16 ^ static_cast<std::uint64_t>(row.CellForeColor) << 24 ^
+                 static_cast<std::uint64_t>(row.CellFontBold) << 56;
         // The last rows only: enough for a game file, never a whole race's worth.
         rows.push_back(row);
         if (!keepAll_ && rows.size() > 400)
@@ -54,6 +59,8 @@ public:
     void ShowResults() override { ++resultsShown; }
     std::vector<GameLogRow> rows;
     int resultsShown = 0;
+    int written = 0;
+    std::uint64_t digest = 14695981039346656037u;
 
 private:
     bool keepAll_;
@@ -147,7 +154,7 @@ public:
         , answers_(dice_)
         , engine_(race_, EngineServices{log_, view_, shell_, answers_, random_, timers_, options_})
     {
-        options_.ShowDieAnimChk = false;
+        options_.ShowDieAnimChk = setup.dieAnimation;
         options_.StandardInfoComments = (setup.seed % 2) == 0;
         options_.AutoRollChk = (setup.seed % 3) == 0;
         build();
@@ -194,6 +201,9 @@ public:
                                ", step \"" + engine_.currentStep() + "\")";
         outcome.rounds = race_.CurrRound;
         outcome.results = race_.Results;
+        outcome.steps = race_.GameLog.rounds();
+        outcome.logRows = log_.written;
+        outcome.logDigest = log_.digest;
         return outcome;
     }
 
@@ -233,6 +243,13 @@ private:
 
     void act()
     {
+        actOnce();
+        if (engine_.isRolling())
+            rollOut();
+    }
+
+    void actOnce()
+    {
         const std::vector<std::string> running = timers_.running();
         if (!running.empty()) {
             timers_.fire(running.front());
@@ -250,6 +267,44 @@ private:
             // A pause that waits for the player to end it (a crash by blocking).
             engine_.SkipRollDelay();
         }
+    }
+
+    // Shows the faces of the rolling die, trying every player operation after the first.
+    void rollOut()
+    {
+        timers_.fire("DieRollTmr");
+        if (rollFailure_.empty())
+            rollFailure_ = refusedWhileRolling();
+        while (timers_.isRunning("DieRollTmr"))
+            timers_.fire("DieRollTmr");
+    }
+
+    // The player operations, none of which may change the race while the die rolls.
+    std::string refusedWhileRolling()
+    {
+        const GameLog steps = race_.GameLog;
+        const Snapshot snapshot = race_.Snapshot;
+        const std::vector<int> moves = race_.Moves;
+        const TurnControls& controls = engine_.controls();
+        const int highlighted = controls.HighlightedGear;
+        const bool dieShown = controls.DieFrameVisible;
+        const int other = race_.carCount() > 1 ? (race_.CurrCar + 1) % race_.carCount() : race_.CurrCar;
+        engine_.RollDie();
+        engine_.SkipRollDelay();
+        for (int gear = 1; gear <= MaxGears; ++gear)
+            engine_.SelectGear(gear);
+        engine_.ShowCar(other);
+        engine_.BrakePicClick(0);
+        engine_.UseBrakePoint(0);
+        if (const Car* car = race_.currentCar())
+            engine_.AddMoveSpace(race_.Track.nextAhead(car->Location));
+        engine_.StepBack();
+        engine_.ResetMove();
+        engine_.AcceptMove();
+        if (!engine_.isRolling() || !(race_.GameLog == steps) || !(race_.Snapshot == snapshot) ||
+            race_.Moves != moves || controls.HighlightedGear != highlighted || controls.DieFrameVisible != dieShown)
+            return "a player operation took effect while the die rolled";
+        return {};
     }
 
     void chooseGear()
@@ -307,6 +362,8 @@ private:
 
     std::string check() const
     {
+        if (!rollFailure_.empty())
+            return rollFailure_;
         const std::string& step = engine_.currentStep();
         const bool pending = !timers_.running().empty() || step::endsWithWait(step) || step == "SHOW RSLT";
         if (!pending)
@@ -490,6 +547,7 @@ private:
     ManualTimerFactory timers_;
     RaceEngine engine_;
     int stuck_ = 0;
+    std::string rollFailure_;
     std::unique_ptr<Race> twin_;
 };
 

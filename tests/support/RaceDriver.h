@@ -33,6 +33,9 @@ struct RaceSetup {
     // Written in order, each with every log row of the race so far; the race ends after
     // the last one (without results).
     std::vector<SavePoint> saves;
+    // Rolls show their faces on the die timer, fired by hand; while the die rolls every
+    // player operation is tried once and must change nothing.
+    bool dieAnimation = false;
 };
 
 struct RaceOutcome {
@@ -43,6 +46,9 @@ struct RaceOutcome {
     bool reopened = false;      // the game was reopened and played on in step
     int saved = 0;              // save points written
     std::array<int, 20> results{};
+    std::vector<std::vector<std::string>> steps; // every round's recorded steps
+    int logRows = 0;                             // game-log rows written
+    std::uint64_t logDigest = 0;                 // of every row's fields, in order
 };
 
 // Plays a race from the grid rolls to the results through the engine's public operations

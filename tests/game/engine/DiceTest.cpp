@@ -83,6 +83,7 @@ TEST(Dice, AnimationShowsFramesOnlyWhenAskedAndTheLastFaceCounts)
             kit.random.addRolls({i % 20});
         kit.random.addRolls({11}); // the last frame: 12
         kit.engine->RollDie();
+        kit.finishRoll();
         EXPECT_EQ(kit.view.dieFrames, c.framesShown);
         EXPECT_EQ(kit.random.rollsLeft(), 0u);
         EXPECT_EQ(kit.lastSteps(2), (Steps{"SHFT 1", "ROLL STRT 12"}));

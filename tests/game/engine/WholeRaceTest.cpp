@@ -51,5 +51,28 @@ TEST(WholeRace, AReopenedGamePlaysOnIdentically)
     EXPECT_EQ(reopened, 48);
 }
 
+// The rolling die changes nothing but what is seen: a race played with the faces shown one
+// per tick of the die timer records the same steps and log rows as one without.
+TEST(WholeRace, TheDieAnimationRecordsTheSameRace)
+{
+    const RaceSetup races[] = {
+        {"Kestrel Bay.trk", 20, 1, true, 3, 0},  // the computer rolls for other cars; full grid
+        {"Millbrook Park.trk", 6, 2, true, 4, 0},
+        {"Kestrel Bay.trk", 4, 1, false, 5, 0},
+    };
+    for (RaceSetup setup : races) {
+        const RaceOutcome still = playRace(setup);
+        setup.dieAnimation = true;
+        const RaceOutcome rolling = playRace(setup);
+        EXPECT_TRUE(rolling.finished) << "seed " << setup.seed << ": " << rolling.failure;
+        EXPECT_EQ(rolling.failure, "") << "seed " << setup.seed;
+        EXPECT_EQ(rolling.actions, still.actions) << "seed " << setup.seed;
+        EXPECT_EQ(rolling.steps, still.steps) << "seed " << setup.seed;
+        EXPECT_EQ(rolling.logRows, still.logRows) << "seed " << setup.seed;
+        EXPECT_EQ(rolling.logDigest, still.logDigest) << "seed " << setup.seed;
+        EXPECT_EQ(rolling.results, still.results) << "seed " << setup.seed;
+    }
+}
+
 } // namespace
 } // namespace tvo::test
