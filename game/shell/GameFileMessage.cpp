@@ -1,0 +1,108 @@
+#include "game/shell/GameFileMessage.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tvo {
+
+namespace {
+
+bool endsWithTvo(std::string_view name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string ext(name.substr(name.size() - 4));
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".tvo";
+}
+
+std::string fromBody(const std::string& body)
+{
+    std::string text = body;
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    const auto start = text.find(GameFileFirstLine);
+    const auto end = text.rfind(GameFileBodyEnd);
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return {};
+    std::string file;
+    for (char c : std::string_view(text).substr(start, end - start))
+        file += c == '%' ? std::string("\r\n") : std::string(1, c);
+    return file + "\r\n";
+}
+
+} // namespace
+
+std::string gameFileTitle(std::string_view path)
+{
+    const auto slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string gameFileMailSubject(std::string_view title)
+{
+    return std::string(GameFileSubjectPrefix) + " " + std::string(title);
+}
+
+std::string gameFileMailBody(std::string_view fileBytes)
+{
+    std::string body(GameFileBodyOpening);
+    while (!fileBytes.empty()) {
+        const auto lf = fileBytes.find('\n');
+        std::string_view line = fileBytes.substr(0, lf);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        body.append(line).append("%");
+        fileBytes.remove_prefix(lf == std::string_view::npos ? fileBytes.size() : lf + 1);
+    }
+    return body + std::string(GameFileBodyEnd);
+}
+
+OutgoingMail gameFileMail(const std::string& from, const std::string& to, std::string_view title,
+                          std::string_view fileBytes)
+{
+    OutgoingMail mail;
+    mail.from = from;
+    mail.to = to;
+    mail.subject = gameFileMailSubject(title);
+    mail.body = gameFileMailBody(fileBytes);
+    mail.attachments.push_back({std::string(title), GameFileMimeType, std::string(fileBytes)});
+    return mail;
+}
+
+std::optional<std::string> gameFileNameFromSubject(std::string_view subject)
+{
+    if (!subject.starts_with(GameFileSubjectPrefix) || subject.size() <= GameFileSubjectPrefix.size() + 1)
+        return std::nullopt;
+    std::string name = gameFileTitle(subject.substr(GameFileSubjectPrefix.size() + 1));
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
+std::optional<std::string> gameFileFromMail(const ReceivedMail& mail)
+{
+    for (const MailAttachment& file : mail.attachments)
+        if (endsWithTvo(file.fileName) && std::string_view(file.data).starts_with(GameFileFirstLine))
+            return file.data;
+    std::string file = fromBody(mail.body);
+    if (file.empty())
+        return std::nullopt;
+    return file;
+}
+
+bool isPlainMailAddress(std::string_view address)
+{
+    static constexpr std::string_view Forbidden = "\"'`?&%<>()[],;:\\|$!*{}";
+    if (address.empty() || address.size() > 254 || address.front() == '-')
+        return false;
+    const auto at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 == address.size() ||
+        address.find('@', at + 1) != std::string_view::npos)
+        return false;
+    return std::none_of(address.begin(), address.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7F || Forbidden.find(c) != std::string_view::npos;
+    });
+}
+
+} // namespace tvo
