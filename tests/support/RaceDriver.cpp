@@ -33,6 +33,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace tvo::test {
 
 namespace {
@@ -431,7 +433,9 @@ private:
     std::string reopen()
     {
         const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("tvo-reopen-" + std::to_string(setup_.seed));
+            // Test programs of several builds run at once: each process keeps a folder of its own.
+            std::filesystem::temp_directory_path() /
+            ("tvo-reopen-" + std::to_string(::getpid()) + "-" + std::to_string(setup_.seed));
         std::filesystem::create_directories(folder / "Games");
         const std::filesystem::path file = folder / "Games" / "reopen.tvo";
         if (!writeFileAtomically(file, writeGameFile(race_, log_.rows)).ok)
