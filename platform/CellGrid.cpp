@@ -112,74 +112,64 @@ Cell* CellGrid::editCell(int row, int col)
 {
     if (!validCell(row, col))
         return nullptr;
-    noteCells(row, col, row, col);
     return &rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+}
+
+// Writes one part of a cell; a value equal to the one held changes nothing and tells the
+// view nothing, so a refill of unchanged figures costs no repaint.
+template <typename T, typename V>
+void CellGrid::assign(int row, int col, T Cell::*part, V&& value)
+{
+    Cell* c = editCell(row, col);
+    if (!c || c->*part == value)
+        return;
+    c->*part = std::forward<V>(value);
+    noteCells(row, col, row, col);
+}
+
+template <typename V>
+void CellGrid::assignFont(int row, int col, V CellFont::*part, V value)
+{
+    Cell* c = editCell(row, col);
+    if (!c || c->font.*part == value)
+        return;
+    c->font.*part = std::move(value);
+    noteCells(row, col, row, col);
 }
 
 void CellGrid::setCell(int row, int col, const Cell& value)
 {
-    if (Cell* c = editCell(row, col))
-        *c = value;
+    Cell* c = editCell(row, col);
+    if (!c || *c == value)
+        return;
+    *c = value;
+    noteCells(row, col, row, col);
 }
 
-void CellGrid::setText(int row, int col, std::string value)
-{
-    if (Cell* c = editCell(row, col))
-        c->text = std::move(value);
-}
+void CellGrid::setText(int row, int col, std::string value) { assign(row, col, &Cell::text, std::move(value)); }
 
-void CellGrid::setFont(int row, int col, const CellFont& value)
-{
-    if (Cell* c = editCell(row, col))
-        c->font = value;
-}
+void CellGrid::setFont(int row, int col, const CellFont& value) { assign(row, col, &Cell::font, value); }
 
 void CellGrid::setFontName(int row, int col, std::string value)
 {
-    if (Cell* c = editCell(row, col))
-        c->font.name = std::move(value);
+    assignFont(row, col, &CellFont::name, std::move(value));
 }
 
-void CellGrid::setFontSize(int row, int col, float value)
-{
-    if (Cell* c = editCell(row, col))
-        c->font.size = value;
-}
+void CellGrid::setFontSize(int row, int col, float value) { assignFont(row, col, &CellFont::size, value); }
 
-void CellGrid::setBold(int row, int col, bool value)
-{
-    if (Cell* c = editCell(row, col))
-        c->font.bold = value;
-}
+void CellGrid::setBold(int row, int col, bool value) { assignFont(row, col, &CellFont::bold, value); }
 
-void CellGrid::setForeColor(int row, int col, BgrColor value)
-{
-    if (Cell* c = editCell(row, col))
-        c->foreColor = value;
-}
+void CellGrid::setForeColor(int row, int col, BgrColor value) { assign(row, col, &Cell::foreColor, value); }
 
-void CellGrid::setBackColor(int row, int col, BgrColor value)
-{
-    if (Cell* c = editCell(row, col))
-        c->backColor = value;
-}
+void CellGrid::setBackColor(int row, int col, BgrColor value) { assign(row, col, &Cell::backColor, value); }
 
-void CellGrid::setAlignment(int row, int col, CellAlignment value)
-{
-    if (Cell* c = editCell(row, col))
-        c->alignment = value;
-}
+void CellGrid::setAlignment(int row, int col, CellAlignment value) { assign(row, col, &Cell::alignment, value); }
 
-void CellGrid::setPicture(int row, int col, int number)
-{
-    if (Cell* c = editCell(row, col))
-        c->picture = std::max(number, 0);
-}
+void CellGrid::setPicture(int row, int col, int number) { assign(row, col, &Cell::picture, std::max(number, 0)); }
 
 void CellGrid::setPictureAlignment(int row, int col, CellAlignment value)
 {
-    if (Cell* c = editCell(row, col))
-        c->pictureAlignment = value;
+    assign(row, col, &Cell::pictureAlignment, value);
 }
 
 void CellGrid::clear()

@@ -72,7 +72,8 @@ public:
 // It holds no widget: the game's logic works on it and a view shows it.
 //
 // Row and column numbers that lie outside the grid are ignored by setters and read as a
-// default cell, so a bad index from a file skips the one action and nothing else.
+// default cell, so a bad index from a file skips the one action and nothing else. A setter
+// given the value already held changes nothing and tells the view nothing.
 class CellGrid {
 public:
     using ClickHandler = std::function<void()>;
@@ -192,6 +193,10 @@ private:
     bool validCell(int row, int col) const;
     Cell defaultCell(int col) const;
     Cell* editCell(int row, int col);
+    template <typename T, typename V>
+    void assign(int row, int col, T Cell::*part, V&& value);
+    template <typename V>
+    void assignFont(int row, int col, V CellFont::*part, V value);
     void noteCells(int top, int left, int bottom, int right);
     void noteRowHeights(int first, int last);
     void noteColWidths(int first, int last);

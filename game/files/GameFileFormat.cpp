@@ -57,11 +57,7 @@ std::vector<std::string> stepsToSave(const GameLog& log)
     return saved;
 }
 
-bool rowIsSaved(const GameLogRow& row)
-{
-    const std::size_t start = row.Text.find_first_not_of(' ');
-    return start == std::string::npos || !startsWith(std::string_view(row.Text).substr(start), "Waiting");
-}
+bool rowIsSaved(const GameLogRow& row) { return !isWaitingRow(row.EntryType, row.Text); }
 
 std::string formatRowLine(const GameLogRow& row)
 {

@@ -37,8 +37,8 @@ inline constexpr std::string_view MailSentPrefix = "MAIL SENT";
 // are dropped unless last. Rounds are not separated (each after round 0 starts with "ROUN").
 std::vector<std::string> stepsToSave(const GameLog& log);
 
-// The game-log rows a save keeps: every row but those whose text, after its indent,
-// begins with "Waiting" (the resumed step writes such a row anew).
+// The game-log rows a save keeps: every row but the pending waiting line (the resumed
+// step writes it anew).
 bool rowIsSaved(const GameLogRow& row);
 
 // One row line in CP1252: entry type, icon, bold flag (-1 or 0), text colour, and the

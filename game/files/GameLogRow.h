@@ -136,6 +136,16 @@ struct GameLogRow {
     friend bool operator==(const GameLogRow&, const GameLogRow&) = default;
 };
 
+// A pending "Waiting for ..." line of a step that waits for a player: the next write to the
+// log replaces it and a save leaves it out. Only an always-shown row counts, so a driver
+// named "Waiting..." keeps his rows.
+inline bool isWaitingRow(GameLogEntryType type, std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    return type == GameLogEntryType::AlwaysShown && start != std::string_view::npos &&
+           text.substr(start).starts_with("Waiting for ");
+}
+
 // Commentary event kinds. Only the named kinds have phrases; any other value is a kind
 // without phrases and gives no commentary.
 enum class CommentaryKind : std::int16_t {

@@ -184,6 +184,33 @@ TEST(CellGrid, BatchMergesChangesIntoOneNotificationAtTheEnd)
     EXPECT_EQ(seen.calls, (std::vector<std::string>{"cells 0,0-0,0"}));
 }
 
+TEST(CellGrid, SettingTheValueHeldTellsTheViewNothing)
+{
+    CellGrid grid(2, 2);
+    grid.setCell(1, 1, formattedCell());
+    RecordingObserver seen;
+    grid.setObserver(&seen);
+    const Cell held = formattedCell();
+    grid.setCell(1, 1, held);
+    grid.setText(1, 1, held.text);
+    grid.setFont(1, 1, held.font);
+    grid.setFontName(1, 1, held.font.name);
+    grid.setFontSize(1, 1, held.font.size);
+    grid.setBold(1, 1, held.font.bold);
+    grid.setForeColor(1, 1, held.foreColor);
+    grid.setBackColor(1, 1, held.backColor);
+    grid.setAlignment(1, 1, held.alignment);
+    grid.setPicture(1, 1, held.picture);
+    grid.setPictureAlignment(1, 1, held.pictureAlignment);
+    EXPECT_TRUE(seen.calls.empty());
+
+    grid.setFontSize(1, 1, 8.25f);
+    grid.setPicture(1, 1, -4);  // read as no picture
+    grid.setPicture(1, 1, 0);
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"cells 1,1-1,1", "cells 1,1-1,1"}));
+    EXPECT_EQ(grid.cell(1, 1).picture, 0);
+}
+
 TEST(CellGrid, BatchClipsChangesToRowsThatStillExist)
 {
     CellGrid grid(5, 2);

@@ -90,7 +90,7 @@ std::vector<GameLogRow> goldenRows()
         {T::RoundHeader, I::ExpandRound, "Round 1", true, GameLogColor::Black},
         {T::StartRoll, I::RollResult, "     Driver 1 rolls 12", false, GameLogColor::Green},
         {T::DriverComments, I::DriverComment, "     'Driver 0 says \"go, go\"'", false, 0x123456},
-        {T::CurrentDriver, I::Waiting, "     Waiting for Driver 1 to roll", false, GameLogColor::Red},
+        {T::AlwaysShown, I::Waiting, "     Waiting for Driver 1 to roll", false, GameLogColor::Red},
         {T::Comments, I::InfoComment, "     Still Waiting here", false, GameLogColor::Black},
     };
 }

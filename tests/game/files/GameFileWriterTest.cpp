@@ -88,14 +88,26 @@ TEST(GameFileWriter, KeepsOnlyTheStepsThatResumeNeeds)
     }
 }
 
-TEST(GameFileWriter, SkipsOnlyRowsThatBeginWithWaiting)
+TEST(GameFileWriter, SkipsOnlyThePendingWaitingLine)
 {
-    GameLogRow row;
-    for (const auto& [text, saved] : std::vector<std::pair<std::string, bool>>{
-             {"Waiting for Driver 1", false}, {"          Waiting", false}, {"  Still Waiting", true}, {"", true},
-             {"waiting (lower case)", true}}) {
-        row.Text = text;
-        EXPECT_EQ(rowIsSaved(row), saved) << text;
+    using T = GameLogEntryType;
+    struct Case {
+        T type;
+        std::string text;
+        bool saved;
+    };
+    for (const Case& c : std::vector<Case>{{T::AlwaysShown, "Waiting for Driver 1", false},
+                                           {T::AlwaysShown, "          Waiting for Driver 1 to roll", false},
+                                           {T::AlwaysShown, "          Waiting", true},
+                                           {T::AlwaysShown, "  Still Waiting for you", true},
+                                           {T::AlwaysShown, "", true},
+                                           {T::AlwaysShown, "waiting for (lower case)", true},
+                                           {T::CurrentDriver, "Waiting for Godot", true},
+                                           {T::DriverComments, "     Waiting Wanda: hello", true}}) {
+        GameLogRow row;
+        row.EntryType = c.type;
+        row.Text = c.text;
+        EXPECT_EQ(rowIsSaved(row), c.saved) << c.text;
     }
 }
 
