@@ -7,5 +7,6 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libQt6Core\n"
            "leak:libQt6Widgets\n"
            "leak:libglib\n"
-           "leak:libgobject\n";
+           "leak:libgobject\n"
+           "leak:libdbus\n";
 }
