@@ -56,6 +56,7 @@ void GearChoice::ShowCar(int carNumber)
     const Car* car = race.car(carNumber);
     if (!car)
         return;
+    controls.ShownCar = carNumber;
     updateGears(carNumber);
 
     const Car* current = race.car(race.CurrCar);
@@ -87,6 +88,7 @@ void GearChoice::RefreshDriverCard(int carNumber)
 {
     if (!engine_.race().car(carNumber))
         return;
+    engine_.controls().ShownCar = carNumber;
     updateGears(carNumber);
     engine_.services().view.RefreshDriverCard(carNumber);
 }

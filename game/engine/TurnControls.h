@@ -39,6 +39,7 @@ struct TurnControls {
     bool ResetMoveEnabled = false;
     std::array<bool, 7> GearAllowed{}; // index 1..6: the gear may be chosen this turn
     int HighlightedGear = 0;           // the gear frame shown on the driver card
+    int ShownCar = -1;                 // the car the driver card shows, -1 none yet
     DropCost DropPreview;              // the cost of the chosen gear, struck through on the card
     std::array<bool, DriverCardPoints> BrakeSpent{}; // brake points spent in this move
     bool RaceViewVisible = false;      // the track view and driver card are shown

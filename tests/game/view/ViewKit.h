@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/view/TrackView.h"
+#include "platform/RecordingSurface.h"
+#include "support/EngineKit.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tvo::test {
+
+// The window's half of the view port for view tests: forwards the painting requests to the
+// track view and records the die icons as a text on the surface, so that their place among
+// the other layers shows.
+class ForwardingView final : public TrackViewPort {
+public:
+    TrackView* view = nullptr;
+    std::vector<int> dieIcons;
+
+    void ShowRaceView(bool) override {}
+    void DrawCar(int status, int location, BgrColor body, BgrColor wing, int mode, int style, int fill) override
+    {
+        view->DrawCar(status, location, body, wing, mode, style, fill);
+    }
+    void RefreshView(int skip) override { view->RefreshView(skip); }
+    void CenterOnCar(int car) override { view->CenterOnCar(car); }
+    void AutoScrollToSpace(int location) override { view->AutoScrollToSpace(location); }
+    void PaintMoveOptions(int location, BgrColor color, int fillStyle) override
+    {
+        view->PaintMoveOptions(location, color, fillStyle);
+    }
+    void DrawLaneDieIcons(int location) override
+    {
+        dieIcons.push_back(location);
+        view->surface().printText(0, 0, "die icons");
+    }
+    void StartCarBlink() override { view->StartCarBlink(); }
+    void StartScreenFlash(int flashes) override { view->StartScreenFlash(flashes); }
+    void ShowCar(int) override {}
+    void RefreshDriverCard(int) override {}
+    void FocusDrawArea() override {}
+    void ShowDieFrame(int, int) override {}
+};
+
+// A race in round 2 of three cars on TrackBuilder::threeLane (lanes Left, Middle, Right,
+// Garages 3, Pit 4) and a track view on a recording surface of 9000 × 6000 twips whose view
+// shows the whole track (origin 0, 0 at zoom 2.5 puts x 0..3600 and y -1200..2400 in view).
+struct ViewKit : EngineKit {
+    ViewKit();
+
+    // Makes `text` the current step of round 2.
+    void setStep(const std::string& text);
+    // The kinds of the calls recorded so far, one letter each: C clear, L line, P polygon, T text.
+    std::string kinds() const;
+    std::vector<SurfaceCall> polygons() const;
+    Car& car(int number) { return race.Cars[static_cast<std::size_t>(number)]; }
+
+    RecordingSurface surface;
+    ForwardingView port;
+    std::unique_ptr<TrackView> trackView;
+};
+
+} // namespace tvo::test
