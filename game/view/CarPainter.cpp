@@ -1,7 +1,7 @@
 #include "game/view/CarPainter.h"
 
 #include "game/files/RaceState.h"
-#include "game/view/DrawPrimitives.h"
+#include "game/view/primitives/DrawPrimitives.h"
 #include "game/view/SpaceFrame.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "game/engine/RaceEngine.h"
 #include "game/engine/TrackViewPort.h"
 #include "game/view/CarPainter.h"
-#include "game/view/DrawPrimitives.h"
+#include "game/view/primitives/DrawPrimitives.h"
 #include "game/view/SpacePainter.h"
 #include "game/view/TrackItemPainters.h"
 #include "track/SpaceSymbol.h"

@@ -1,7 +1,7 @@
 #include "game/view/SpacePainter.h"
 
 #include "game/files/RaceState.h"
-#include "game/view/DrawPrimitives.h"
+#include "game/view/primitives/DrawPrimitives.h"
 #include "game/view/SpacePolygon.h"
 #include "game/view/SymbolPainters.h"
 #include "track/LocationCode.h"

@@ -1,6 +1,6 @@
 #include "game/view/SpacePolygon.h"
 
-#include "game/view/ViewTransform.h"
+#include "game/view/primitives/ViewTransform.h"
 #include "platform/Units.h"
 #include "track/SpaceSymbol.h"
 #include "track/TrackModel.h"

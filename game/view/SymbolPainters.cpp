@@ -1,6 +1,6 @@
 #include "game/view/SymbolPainters.h"
 
-#include "game/view/DrawPrimitives.h"
+#include "game/view/primitives/DrawPrimitives.h"
 #include "game/view/SpaceFrame.h"
 #include "game/view/TrackScene.h"
 #include "track/SpaceSymbol.h"

@@ -1,7 +1,7 @@
 #include "game/view/TrackItemPainters.h"
 
 #include "game/files/RaceState.h"
-#include "game/view/DrawPrimitives.h"
+#include "game/view/primitives/DrawPrimitives.h"
 #include "game/view/SpacePolygon.h"
 
 #include <array>

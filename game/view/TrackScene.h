@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/view/ViewTransform.h"
+#include "game/view/primitives/ViewTransform.h"
 #include "platform/Surface.h"
 
 namespace tvo {
