@@ -4,22 +4,11 @@
 #include "game/engine/RaceEngine.h"
 #include "game/view/CarPainter.h"
 #include "game/view/MoveAidPainter.h"
+#include "game/view/SpaceCentre.h"
 #include "game/view/SpacePainter.h"
 #include "track/LocationCode.h"
 
 namespace tvo {
-
-namespace {
-
-std::optional<WorldPos> centreOf(const TrackModel& track, int location)
-{
-    const Space* s = track.spaceAt(location);
-    if (!s)
-        return std::nullopt;
-    return WorldPos{s->Vtx[0].X, s->Vtx[0].Y};
-}
-
-} // namespace
 
 TrackView::TrackView(RaceEngine& engine, Surface& surface, TimerFactory& timers)
     : engine_(engine), surface_(surface), viewport_(*this), pipeline_(engine), timers_(timers, *this)
@@ -68,13 +57,12 @@ void TrackView::PaintMoveOptions(int location, BgrColor color, int fillStyle)
 
 void TrackView::CenterOnCar(int car)
 {
-    const Car* c = engine_.race().car(car);
-    viewport_.centerOnSpace(c ? centreOf(engine_.race().Track, c->Location) : std::nullopt);
+    viewport_.centerOnSpace(carCentre(engine_.race(), car));
 }
 
 void TrackView::AutoScrollToSpace(int location)
 {
-    viewport_.AutoScrollToSpace(centreOf(engine_.race().Track, location));
+    viewport_.AutoScrollToSpace(spaceCentre(engine_.race().Track, location));
 }
 
 void TrackView::deferredRepaint()
