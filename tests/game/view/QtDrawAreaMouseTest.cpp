@@ -5,6 +5,7 @@
 #include "game/view/SplitterPort.h"
 #include "game/view/TrackClicks.h"
 #include "game/view/Viewport.h"
+#include "platform/MessageBox.h"
 #include "platform/QtTestApp.h"
 #include "support/MoveKit.h"
 #include "track/LocationCode.h"
@@ -73,7 +74,7 @@ struct MouseKit : WithApp, test::MoveKit {
         focusElsewhere = new QWidget(&window);
         focusElsewhere->setFocusPolicy(Qt::StrongFocus);
         bars = new QtViewScrollBars(*horizontal, *vertical, viewport, *area);
-        view.bars = bars;
+        drawn.bars = bars;
         mouse = new QtDrawAreaMouse(*area, viewport, clicks, &splitter);
         window.show();
         window.activateWindow();
@@ -103,8 +104,8 @@ struct MouseKit : WithApp, test::MoveKit {
     QWidget* focusElsewhere = nullptr;
     QScrollBar* horizontal = nullptr;
     QScrollBar* vertical = nullptr;
-    CountingView view{*area};
-    Viewport viewport{view};
+    CountingView drawn{*area};
+    Viewport viewport{drawn};
     CornerDialogs dialogs;
     TrackClicks clicks{viewport, *engine, dialogs};
     FakeSplitter splitter;
@@ -139,10 +140,10 @@ TEST(QtDrawAreaMouse, AZoomDragDrawsOnlyOutlinesThenOneRepaintOnRelease)
     for (int y = 195; y >= 180; y -= 5) // 75 twips a move: one zoom step each
         kit.dragTo({300.0, double(y)});
     EXPECT_FLOAT_EQ(kit.viewport.Zoom(), 2.0f) << "dragging up zooms in";
-    EXPECT_EQ(kit.view.outlines, 4);
-    EXPECT_TRUE(kit.view.refreshes.empty()) << "outlines only while dragging";
+    EXPECT_EQ(kit.drawn.outlines, 4);
+    EXPECT_TRUE(kit.drawn.refreshes.empty()) << "outlines only while dragging";
     kit.release({300, 180});
-    EXPECT_EQ(kit.view.refreshes, std::vector<int>{0});
+    EXPECT_EQ(kit.drawn.refreshes, std::vector<int>{0});
     EXPECT_EQ(kit.splitter.ups, 1);
 }
 
@@ -175,7 +176,7 @@ TEST(QtDrawAreaMouse, ADoubleClickCentresOnTheFirstPressAlone)
     // The first press's world point is now at the centre of the view.
     EXPECT_FLOAT_EQ(kit.viewport.ViewOriginX, 1000 + (4500 - 1500));
     EXPECT_FLOAT_EQ(kit.viewport.ViewOriginY, 1000 + (3000 - 1500));
-    EXPECT_EQ(kit.view.refreshes, std::vector<int>{0});
+    EXPECT_EQ(kit.drawn.refreshes, std::vector<int>{0});
 }
 
 TEST(QtDrawAreaMouse, PressesPlotTheMoveInTwipsAndARightPressAcceptsIt)
@@ -192,6 +193,23 @@ TEST(QtDrawAreaMouse, PressesPlotTheMoveInTwipsAndARightPressAcceptsIt)
     EXPECT_NE(kit.currentStep(), "MOVE WAIT");
     EXPECT_EQ(called.count(), 2);
     EXPECT_EQ(kit.splitter.presses.size(), 1u) << "only the left press reaches the splitter";
+}
+
+TEST(QtDrawAreaMouse, AnEliminationAlertAnsweredNoResetsTheMoveAndRepaints)
+{
+    MouseKit kit;
+    kit.place(0, makeCode(K::Middle, 14)); // owing the stop of the Kink with its last tire point
+    kit.car(0).Stops = 1;
+    kit.car(0).Tires = 1;
+    kit.messages.expect("Elimination Alert", vbNo);
+    kit.startMove(0, 4);
+    kit.view.calls.clear();
+    kit.press(kit.pixelOf(makeCode(K::Middle, 17)));
+    EXPECT_TRUE(kit.messages.done());
+    EXPECT_EQ(kit.race.Moves, std::vector<int>{makeCode(K::Middle, 14)});
+    EXPECT_EQ(kit.remaining(), 4);
+    EXPECT_TRUE(kit.view.called("RefreshView 0"));
+    EXPECT_EQ(kit.car(0).Status, CarStatus::Racing);
 }
 
 TEST(QtViewScrollBars, AProgramSetValueOnlyMovesTheOriginAndAUsersChangeRepaintsAndRefocuses)
@@ -212,24 +230,24 @@ TEST(QtViewScrollBars, AProgramSetValueOnlyMovesTheOriginAndAUsersChangeRepaints
     kit.viewport.setBarValue(ScrollAxis::Horizontal, 200);
     EXPECT_EQ(kit.horizontal->value(), 200);
     EXPECT_FLOAT_EQ(kit.viewport.ViewOriginX, 4500 - 200);
-    EXPECT_TRUE(kit.view.refreshes.empty()) << "the program's caller repaints";
+    EXPECT_TRUE(kit.drawn.refreshes.empty()) << "the program's caller repaints";
     EXPECT_TRUE(kit.focusElsewhere->hasFocus());
 
     kit.horizontal->setSliderDown(true);
     kit.horizontal->setSliderPosition(600);
     EXPECT_FLOAT_EQ(kit.viewport.ViewOriginX, 4500 - 600) << "dragging the thumb";
-    EXPECT_EQ(kit.view.outlines, 1);
-    EXPECT_TRUE(kit.view.refreshes.empty());
+    EXPECT_EQ(kit.drawn.outlines, 1);
+    EXPECT_TRUE(kit.drawn.refreshes.empty());
     kit.horizontal->setSliderDown(false);
     EXPECT_EQ(kit.viewport.bar(ScrollAxis::Horizontal).Value, 600);
-    EXPECT_EQ(kit.view.refreshes, std::vector<int>{0});
+    EXPECT_EQ(kit.drawn.refreshes, std::vector<int>{0});
     EXPECT_TRUE(kit.area->hasFocus());
 
     kit.focusElsewhere->setFocus();
     kit.vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(kit.viewport.bar(ScrollAxis::Vertical).Value, 700);
     EXPECT_FLOAT_EQ(kit.viewport.ViewOriginY, 3000 - 700);
-    EXPECT_EQ(kit.view.refreshes, (std::vector<int>{0, 0}));
+    EXPECT_EQ(kit.drawn.refreshes, (std::vector<int>{0, 0}));
     EXPECT_TRUE(kit.area->hasFocus());
 }
 
