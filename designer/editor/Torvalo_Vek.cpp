@@ -1,12 +1,221 @@
 #include "designer/editor/Torvalo_Vek.h"
 
+#include "designer/editor/Torvalo_VekAbout.h"
+#include "designer/editor/Torvalo_VekSplash.h"
+#include "pictures/Pictures.h"
+#include "platform/Units.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <vector>
+
 namespace tvo {
 
-Torvalo_Vek::Torvalo_Vek(QWidget* parent)
+namespace {
+
+constexpr int MinimumWidth = 800;
+constexpr int MinimumHeight = 560;
+
+TwipsRect twipsOf(const QRect& pixels)
+{
+    return {static_cast<float>(pixelsToTwips(pixels.x())), static_cast<float>(pixelsToTwips(pixels.y())),
+            static_cast<float>(pixelsToTwips(pixels.width())), static_cast<float>(pixelsToTwips(pixels.height()))};
+}
+
+int pixelsOf(float twips) { return roundToInt(twips / TwipsPerPixel); }
+
+// The screens' areas, the primary screen first.
+std::vector<TwipsRect> screenAreas()
+{
+    std::vector<TwipsRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas.push_back(twipsOf(primary->geometry()));
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(twipsOf(screen->geometry()));
+    return areas;
+}
+
+} // namespace
+
+Torvalo_Vek::Torvalo_Vek(Services services, QWidget* parent)
     : QMainWindow(parent)
+    , services_(std::move(services))
+    , drawArea_(new QtSurfaceWidget(this))
+    , editor_({drawArea_->surface(), services_.messages, services_.timers, *this, services_.tracksFolder})
 {
     setWindowTitle(QStringLiteral("Torvalo Track Designer"));
-    resize(1024, 720);
+    setWindowIcon(programIcon(QStringLiteral("TVO_Vek")));
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    drawArea_->setObjectName(QStringLiteral("DrawArea"));
+    drawArea_->setPaintHandler([this] { editor_.RefreshView(); });
+    setCentralWidget(drawArea_);
+    editor_.setDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
+    buildMenus();
+    buildToolbars();
+    buildStatusBar();
+    hideBeforeFirstTrack();
+}
+
+Torvalo_Vek::~Torvalo_Vek() = default;
+
+void Torvalo_Vek::Load(const std::string& commandLine)
+{
+    splash_ = std::make_unique<Torvalo_VekSplash>(services_.timers, [this] { splashClosed(); });
+    splash_->show();
+    const auto screens = screenAreas();
+    const DesignerSettings settings = DesignerSettings::read(services_.settings, screens);
+    applyPlacement(settings);
+    editor_.startUp(settings);
+    // The layout is settled first, so that a track from the command line is centred on the
+    // drawing area's real size.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    editor_.runCommandLine(commandLine);
+}
+
+void Torvalo_Vek::applyPlacement(const DesignerSettings& settings)
+{
+    storedState_ = settings.windowState;
+    const TwipsRect& bounds = settings.window;
+    resize(pixelsOf(bounds.width), pixelsOf(bounds.height));
+    move(pixelsOf(bounds.left), pixelsOf(bounds.top));
+}
+
+void Torvalo_Vek::showInStoredState()
+{
+    if (storedState_ == WindowMaximized)
+        showMaximized();
+    else if (storedState_ == WindowMinimized)
+        showMinimized();
+    else
+        show();
+}
+
+void Torvalo_Vek::splashClosed()
+{
+    // The splash asks to be closed from its own handlers; it is deleted once they have returned.
+    splash_.release()->deleteLater();
+    if (!unloaded_)
+        showInStoredState();
+}
+
+Torvalo_VekSplash* Torvalo_Vek::splash() const { return splash_.get(); }
+
+bool Torvalo_Vek::event(QEvent* event)
+{
+    // Each activation shows the medium grid pressed; the grid steps in force stay.
+    if (event->type() == QEvent::WindowActivate)
+        if (QAction* grid = action("GridMedium"))
+            grid->setChecked(true);
+    return QMainWindow::event(event);
+}
+
+void Torvalo_Vek::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    event->accept();
+}
+
+void Torvalo_Vek::Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (splash_)
+        splash_->close();
+    if (about_)
+        about_->close();
+    DesignerSettings settings;
+    if (isMinimized())
+        settings.windowState = WindowMinimized;
+    else if (isMaximized())
+        settings.windowState = WindowMaximized;
+    settings.window = twipsOf(QRect(pos(), size()));
+    editor_.storeInto(settings);
+    settings.write(services_.settings);
+}
+
+void Torvalo_Vek::MnuAbout()
+{
+    auto* about = new Torvalo_VekAbout(this);
+    about_ = about;
+    about->exec();
+    delete about;
+}
+
+QAction* Torvalo_Vek::action(std::string_view name) const
+{
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QLabel* Torvalo_Vek::panel(std::string_view key) const
+{
+    const auto found = panels_.find(key);
+    return found == panels_.end() ? nullptr : found->second;
+}
+
+QMenu* Torvalo_Vek::popupMenu(std::string_view name) const
+{
+    const auto found = popups_.find(name);
+    return found == popups_.end() ? nullptr : found->second;
+}
+
+void Torvalo_Vek::setPanelText(std::string_view key, const std::string& text)
+{
+    if (QLabel* label = panel(key))
+        label->setText(QString::fromStdString(text));
+}
+
+void Torvalo_Vek::setControl(std::string_view name, ControlState state, bool on)
+{
+    QAction* control = action(name);
+    if (!control)
+        return;
+    switch (state) {
+    case ControlState::Enabled: control->setEnabled(on); break;
+    case ControlState::Visible: control->setVisible(on); break;
+    case ControlState::Checked: control->setChecked(on); break;
+    }
+}
+
+void Torvalo_Vek::setMenuCaption(std::string_view name, const std::string& caption)
+{
+    if (QAction* item = action(name))
+        item->setText(QString::fromStdString(caption));
+}
+
+void Torvalo_Vek::showTrackButtons()
+{
+    for (std::size_t i = 3; i < vekToolbarActions_.size(); ++i)
+        vekToolbarActions_[i]->setVisible(true);
+}
+
+void Torvalo_Vek::showDrawArea()
+{
+    drawArea_->show();
+    statusBar()->show();
+}
+
+void Torvalo_Vek::hideBeforeFirstTrack()
+{
+    for (std::size_t i = 3; i < vekToolbarActions_.size(); ++i)
+        vekToolbarActions_[i]->setVisible(false);
+    for (QAction* entry : polyToolbarActions_)
+        entry->setVisible(false);
+    drawArea_->hide();
+    statusBar()->hide();
 }
 
 } // namespace tvo

@@ -1,11 +1,25 @@
 #include "designer/editor/Torvalo_Vek.h"
+#include "platform/Paths.h"
+#include "platform/QtMessageBox.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtTimerFactory.h"
 
 #include <QApplication>
+
+#include <string>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    tvo::Torvalo_Vek window;
-    window.show();
+    tvo::QtSettingsStore settings;
+    tvo::QtTimerFactory timers;
+    tvo::QtMessageBox messages;
+    const tvo::Paths paths = tvo::Paths::forThisProgram();
+    // The whole command line is one path, blanks and all.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
+    tvo::Torvalo_Vek window({settings, messages, timers, paths.folderForWriting(tvo::DataFolder::Tracks)});
+    window.Load(commandLine);
     return app.exec();
 }

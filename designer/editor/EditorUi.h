@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tvo {
+
+enum class ControlState { Enabled, Visible, Checked };
+
+// What the editor tells the designer window to show. Controls are named by their toolbar
+// key ("GridMedium") or menu item name ("MnuSave", "MnuDetail(2)"); a toolbar button that is
+// a group member is pressed by setting Checked, which releases the group's other buttons.
+class EditorUi {
+public:
+    virtual ~EditorUi() = default;
+    // A status bar panel's text, by the panel's key ("Mode", "Grid", "Zoom", ...).
+    virtual void setPanelText(std::string_view panel, const std::string& text) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual void setControl(std::string_view name, ControlState state, bool on) = 0;
+    virtual void setMenuCaption(std::string_view name, const std::string& caption) = 0;
+    // Shows the main toolbar's buttons from the fourth on.
+    virtual void showTrackButtons() = 0;
+    // Shows the drawing area and the status bar.
+    virtual void showDrawArea() = 0;
+};
+
+} // namespace tvo

@@ -1,0 +1,228 @@
+#include "designer/editor/DesignerMenus.h"
+#include "designer/editor/PanelItems.h"
+#include "designer/editor/Torvalo_Vek.h"
+#include "designer/tools/PolyColors.h"
+#include "pictures/Pictures.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tvo {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The status bar's panels: key, text at start, tooltip.
+struct PanelSpec {
+    const char* key;
+    const char* text;
+    const char* toolTip;
+};
+
+constexpr PanelSpec StatusPanels[] = {
+    {"Mode", "Current Mode", "Choose the editing mode from the toolbar above"},
+    {"Grid", "Grid Setting", "Choose the grid setting from the toolbar above"},
+    {"Zoom", "Scale Amount", "Current Zoom level"},
+    {"CurrLane", "Lane 1, Inside", "This is the current lane being edited"},
+    {"CurrSpace", "Space:1", "Current space being edited"},
+    {"SpaceX", "X:0", "X coordinate of current space being edited"},
+    {"SpaceY", "Y:0", ""},
+    {"CurrRot", "Ang:0", "Angle of current space being edited"},
+    {"CurrScl", "Length:1", "Length of the current space"},
+    {"Segment", "Segment:", "Segment current space belongs to"},
+    {"Corner", "Corner: N/A", "Corner current space belongs to"},
+};
+
+QComboBox* comboOf(const QStringList& items, const char* toolTip)
+{
+    auto* combo = new QComboBox;
+    combo->addItems(items);
+    combo->setToolTip(QString::fromUtf8(toolTip));
+    return combo;
+}
+
+} // namespace
+
+void Torvalo_Vek::buildMenus()
+{
+    QMenu* menus[3] = {nullptr, nullptr, nullptr}; // the menu open at each level
+    for (const MenuEntry& entry : designerMenus()) {
+        const QString caption = qs(entry.caption);
+        QAction* item = nullptr;
+        if (entry.level == 0) {
+            menus[0] = entry.popup ? new QMenu(caption, this) : menuBar()->addMenu(caption);
+            if (entry.popup)
+                popups_.emplace(std::string(entry.name), menus[0]);
+            item = menus[0]->menuAction();
+        } else if (entry.kind == MenuKind::Menu) {
+            menus[entry.level] = menus[entry.level - 1]->addMenu(caption);
+            item = menus[entry.level]->menuAction();
+        } else if (entry.kind == MenuKind::Separator) {
+            item = menus[entry.level - 1]->addSeparator();
+        } else {
+            item = menus[entry.level - 1]->addAction(caption);
+            item->setShortcut(QKeySequence(qs(entry.shortcut)));
+            item->setCheckable(entry.checkable);
+            item->setChecked(entry.checked);
+            connectMenuItem(*item, entry.name);
+        }
+        item->setObjectName(qs(entry.name));
+        item->setEnabled(entry.enabled);
+        item->setVisible(entry.visible);
+        actions_.emplace(std::string(entry.name), item);
+    }
+}
+
+void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
+{
+    const auto on = [&item](std::function<void()> handler) {
+        QObject::connect(&item, &QAction::triggered, &item, [handler = std::move(handler)] { handler(); });
+    };
+    if (name == "MnuExit")
+        on([this] { close(); });
+    else if (name == "MnuAbout")
+        on([this] { MnuAbout(); });
+    else if (name == "MnuDrawFullDetail")
+        on([this] { editor_.switchView(); });
+    for (int level = 1; level <= 4; ++level)
+        if (name == "MnuDetail(" + std::to_string(level) + ")")
+            on([this, level] { editor_.chooseDetailLevel(level); });
+    for (const DrawToggleNames& toggle : DrawToggles)
+        if (name == toggle.menuItem)
+            on([this, t = toggle.toggle] { editor_.toggleDraw(t); });
+}
+
+void Torvalo_Vek::buildToolbars()
+{
+    vekToolbar_ = addToolBar(QStringLiteral("Vek_Toolbar"));
+    vekToolbar_->setObjectName(QStringLiteral("Vek_Toolbar"));
+    addToolBarBreak();
+    polyToolbar_ = addToolBar(QStringLiteral("Vek_PolyToolbar"));
+    polyToolbar_->setObjectName(QStringLiteral("Vek_PolyToolbar"));
+    for (QToolBar* bar : {vekToolbar_, polyToolbar_}) {
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setIconSize(QSize(16, 16));
+    }
+    buildToolbar(*vekToolbar_, vekToolbarEntries(), vekToolbarActions_);
+    buildToolbar(*polyToolbar_, vekPolyToolbarEntries(), polyToolbarActions_);
+    buildPanel();
+}
+
+void Torvalo_Vek::buildToolbar(QToolBar& bar, std::span<const ToolbarEntry> entries, std::vector<QAction*>& inOrder)
+{
+    QActionGroup* group = nullptr;
+    for (const ToolbarEntry& entry : entries) {
+        QAction* action = addToolbarEntry(bar, entry, group);
+        action->setProperty("tag", qs(entry.tag));
+        inOrder.push_back(action);
+        if (!entry.key.empty())
+            actions_.emplace(std::string(entry.key), action);
+    }
+}
+
+QAction* Torvalo_Vek::addToolbarEntry(QToolBar& bar, const ToolbarEntry& entry, QActionGroup*& group)
+{
+    if (entry.style != ToolStyle::Group)
+        group = nullptr;
+    if (entry.style == ToolStyle::Separator)
+        return bar.addSeparator();
+    QAction* action = bar.addAction(vekToolbarIcon(qs(entry.picture)), qs(entry.key));
+    action->setObjectName(qs(entry.key));
+    action->setToolTip(qs(entry.toolTip));
+    if (entry.style == ToolStyle::Group) {
+        if (!group) {
+            group = new QActionGroup(&bar);
+            group->setExclusive(true);
+        }
+        action->setCheckable(true);
+        action->setChecked(entry.pressed);
+        group->addAction(action);
+    }
+    if (entry.style == ToolStyle::DropDown) {
+        auto* menu = new QMenu(&bar);
+        const QString tag = entry.key == "PolyFillcolor" ? QStringLiteral("Fill") : QStringLiteral("Outline");
+        for (int index = FirstPolyColor; index <= LastPolyColor; ++index) {
+            QAction* colour = menu->addAction(qs(PolyColors[index].itemText));
+            colour->setProperty("tag", tag);
+            colour->setData(index);
+        }
+        action->setMenu(menu);
+        if (auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action)))
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    const std::string key(entry.key);
+    connect(action, &QAction::triggered, this, [this, key] { editor_.toolbarClick(key); });
+    return action;
+}
+
+void Torvalo_Vek::buildPanel()
+{
+    QStringList symbols;
+    for (const SymbolItem& item : SymbolItems)
+        symbols << qs(item.text);
+    QStringList gaps;
+    for (std::string_view item : GapPartItems)
+        gaps << qs(item);
+    QStringList grid;
+    for (int position = 0; position < StartPositionCount; ++position)
+        grid << QString::fromStdString(startingGridItem(position));
+    QStringList details;
+    for (std::string_view item : PolyDetailItems)
+        details << qs(item);
+    addPanelControl("SpacePropLblTxt", "Symbol", "SpacePropCombo",
+                    comboOf(symbols, "Symbol to be drawn on the current space"));
+    auto* position = new QLineEdit;
+    position->setToolTip(QStringLiteral("Current space's \"position\" relative to other spaces"));
+    position->setFixedWidth(60);
+    addPanelControl("SpacePosLblTxt", "Position", "SpacePosTxt", position);
+    addPanelControl("GapPartLblTxt", "Gap/Partial", "GapPartCombo", comboOf(gaps, ""));
+    addPanelControl("StartingGridLblTxt", "Starting Grid", "StartingGridCombo", comboOf(grid, ""));
+    addPanelControl("PolyDetailLblTxt", "Detail Level", "PolyDetailCombo",
+                    comboOf(details, "Set the track detail level at which the polygon is shown"));
+    auto* zOrder = new QLineEdit;
+    zOrder->setToolTip(QStringLiteral("Set the polygon's Z order"));
+    zOrder->setFixedWidth(40);
+    addPanelControl("PolyZOrderLblTxt", "Z Order", "PolyZOrderTxt", zOrder);
+}
+
+void Torvalo_Vek::addPanelControl(const char* labelName, const char* caption, const char* controlName, QWidget* control)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    label->setContentsMargins(6, 0, 3, 0);
+    for (auto [name, widget] : {std::pair{labelName, static_cast<QWidget*>(label)}, std::pair{controlName, control}}) {
+        widget->setObjectName(QString::fromUtf8(name));
+        QAction* action = polyToolbar_->addWidget(widget);
+        actions_.emplace(name, action);
+        polyToolbarActions_.push_back(action);
+    }
+}
+
+void Torvalo_Vek::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("Vek_StatusBar"));
+    bar->setSizeGripEnabled(false);
+    for (const PanelSpec& spec : StatusPanels) {
+        auto* label = new QLabel(QString::fromUtf8(spec.text));
+        label->setObjectName(QString::fromUtf8(spec.key));
+        label->setToolTip(QString::fromUtf8(spec.toolTip));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(60);
+        bar->addWidget(label);
+        panels_.emplace(spec.key, label);
+    }
+}
+
+} // namespace tvo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "designer/editor/DesignView.h"
+#include "designer/editor/DesignerSettings.h"
+#include "designer/editor/EditorState.h"
+#include "designer/editor/EditorUi.h"
+#include "designer/editor/ViewOptions.h"
+#include "platform/MessageBox.h"
+#include "platform/Surface.h"
+#include "platform/Timer.h"
+#include "track/DesignerTrackFile.h"
+#include "track/TrackModel.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tvo {
+
+// The track file the designer works on; an empty FileName means the track has no file yet.
+struct CurrentFile {
+    std::string FileName;
+    std::string InitDir; // where the file dialog starts; empty: wherever it was last
+};
+
+// What the editor reaches outside itself: the drawing area, message boxes, timers, the
+// window and the folder its tracks are written to.
+struct EditorPorts {
+    Surface& surface;
+    MessageBoxPort& messages;
+    TimerFactory& timers;
+    EditorUi& ui;
+    std::filesystem::path tracksFolder;
+};
+
+// The designer's editor: the track model, the editing state, the view options and the
+// current file, and every command on them. The window only forwards its input here and shows
+// what the editor tells it through EditorUi.
+class TrackEditor : public DesignerTrackEffects {
+public:
+    explicit TrackEditor(EditorPorts ports);
+    ~TrackEditor() override;
+
+    TrackModel& model() { return model_; }
+    EditorState& state() { return state_; }
+    const ViewOptions& viewOptions() const { return options_; }
+    DesignView& view() { return view_; }
+    const CurrentFile& file() const { return file_; }
+    // The decimal separator of the user's number format, for the texts the status bar shows.
+    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+
+    // Start-up: the edit mode, zoom and draw toggles from the settings, then the empty model.
+    void startUp(const DesignerSettings& settings);
+    // Opens the track the command line names, or sets the dialog's start folder.
+    void runCommandLine(std::string_view text);
+    // Mode, zoom and draw toggles into the settings written at shut-down.
+    void storeInto(DesignerSettings& settings) const;
+
+    // Toolbar buttons, by key.
+    void toolbarClick(std::string_view key);
+    void selectEditMode(EditMode mode);
+    void selectGrid(int preset);
+
+    // The Options menu.
+    void switchView();
+    void chooseDetailLevel(int level);
+    void toggleDraw(DrawToggle toggle);
+
+    void ChangeZoom(float delta);
+    void MoveView(float dx, float dy);
+    void CenterViewOnOrigin();
+    void CenterViewOnSpace();
+    void RefreshView();
+    void DrawQuickOutline();
+
+    // Track loading and saving.
+    void setCurrCorner(int corner) override { state_.CurrCorner = corner; }
+    void setCaption(const std::string& caption) override { ui_.setCaption(caption); }
+    void InitEditor() override;
+
+private:
+    void pressEditModeButton();
+    void setEnabled(std::string_view name, bool on) { ui_.setControl(name, ControlState::Enabled, on); }
+
+    EditorUi& ui_;
+    MessageBoxPort& messages_;
+    std::filesystem::path tracksFolder_;
+    TrackModel model_;
+    EditorState state_;
+    ViewOptions options_;
+    DesignView view_;
+    CurrentFile file_;
+    std::unique_ptr<Timer> autoSaveTimer_;
+    char decimalSeparator_ = '.';
+};
+
+} // namespace tvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "designer/editor/EditorUi.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace tvo::test {
+
+// An EditorUi that keeps the last state of every control, panel and caption it was told.
+class RecordingEditorUi : public EditorUi {
+public:
+    void setPanelText(std::string_view panel, const std::string& text) override { panels[std::string(panel)] = text; }
+    void setCaption(const std::string& text) override { caption = text; }
+    void setControl(std::string_view name, ControlState state, bool on) override
+    {
+        controls[{std::string(name), state}] = on;
+    }
+    void setMenuCaption(std::string_view name, const std::string& text) override
+    {
+        menuCaptions[std::string(name)] = text;
+    }
+    void showTrackButtons() override { trackButtonsShown = true; }
+    void showDrawArea() override { drawAreaShown = true; }
+
+    // The last state set, or nothing when the control was never told.
+    std::optional<bool> control(const std::string& name, ControlState state) const
+    {
+        const auto found = controls.find({name, state});
+        return found == controls.end() ? std::nullopt : std::optional<bool>(found->second);
+    }
+    std::string panel(const std::string& key) const
+    {
+        const auto found = panels.find(key);
+        return found == panels.end() ? std::string() : found->second;
+    }
+
+    std::map<std::string, std::string> panels;
+    std::map<std::pair<std::string, ControlState>, bool> controls;
+    std::map<std::string, std::string> menuCaptions;
+    std::string caption;
+    bool trackButtonsShown = false;
+    bool drawAreaShown = false;
+};
+
+} // namespace tvo::test
