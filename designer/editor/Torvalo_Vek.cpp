@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <vector>
@@ -105,7 +106,7 @@ void Torvalo_Vek::showInStoredState()
 void Torvalo_Vek::splashClosed()
 {
     // The splash asks to be closed from its own handlers; it is deleted once they have returned.
-    splash_.release()->deleteLater();
+    QTimer::singleShot(0, this, [this] { splash_.reset(); });
     if (!unloaded_)
         showInStoredState();
 }

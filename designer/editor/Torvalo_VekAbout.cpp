@@ -54,6 +54,7 @@ Torvalo_VekAbout::Torvalo_VekAbout(QWidget* owner)
     grid->addWidget(pictureLabel(programIconImage(QStringLiteral("TVO_Vek"), dpr), "IconImage"), 1, 0, Qt::AlignTop);
     grid->addLayout(words, 1, 1);
     grid->addWidget(pictureLabel(windowImage(QStringLiteral("MakerLogo"), dpr), "ZelkarLogo"), 2, 1, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     for (QLabel* label : findChildren<QLabel*>())
         label->installEventFilter(this);

@@ -35,6 +35,7 @@ Torvalo_VekSplash::Torvalo_VekSplash(TimerFactory& timers, std::function<void()>
     versionLbl_->setFont(font);
     versionLbl_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     versionLbl_->setAttribute(Qt::WA_TranslucentBackground);
+    versionLbl_->setStyleSheet(QStringLiteral("color: white"));
     versionLbl_->setGeometry(size.width() - 124, size.height() - 18, 120, 14);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
