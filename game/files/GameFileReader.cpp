@@ -1,5 +1,6 @@
 #include "game/files/GameFileReader.h"
 
+#include "game/files/CarPictureFiles.h"
 #include "game/files/ClassFileLoader.h"
 #include "game/files/GameFileFormat.h"
 #include "game/files/GameFileHost.h"
@@ -135,7 +136,7 @@ GameFileOpenResult GameFileReader::GameFileOpen(RaceState& race, const std::file
     commit(race, scratch, contents);
     host_.showRaceClass();
     host_.showTrackDisplay(track.display);
-    host_.setCarPictures(pictures(race));
+    host_.setCarPictures(carPictureFiles(paths_, race.Cars));
     host_.setGameLogRows(std::move(contents.rows));
     bringUpWindow(race);
     return GameFileOpenResult::Opened;
@@ -175,19 +176,6 @@ void GameFileReader::commit(RaceState& race, RaceState& scratch, GameFileContent
     race.GameLog.assign(std::move(contents.rounds));
     race.CurrRound = race.GameLog.lastRound();
     race.CurrStep = race.GameLog.stepCount(race.CurrRound) - 1;
-}
-
-std::optional<std::filesystem::path> GameFileReader::picture(const std::string& name) const
-{
-    if (name.empty()) return std::nullopt;
-    return paths_.find(DataFolder::Teams, name, NameRule::RelativePath);
-}
-
-std::vector<CarPictureFiles> GameFileReader::pictures(const RaceState& race) const
-{
-    std::vector<CarPictureFiles> files;
-    for (const Car& car : race.Cars) files.push_back({picture(car.TeamPicture), picture(car.DriverPicture)});
-    return files;
 }
 
 void GameFileReader::askLocalEMail(const RaceState& race)

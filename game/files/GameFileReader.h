@@ -55,8 +55,6 @@ private:
     void warnTrackVersion(const std::string& gameTrackVersion, const std::string& trackVersion,
                           const std::string& track);
     void commit(RaceState& race, RaceState& scratch, GameFileContents& contents);
-    std::vector<CarPictureFiles> pictures(const RaceState& race) const;
-    std::optional<std::filesystem::path> picture(const std::string& name) const;
     void bringUpWindow(const RaceState& race);
     void askLocalEMail(const RaceState& race);
 
