@@ -22,7 +22,7 @@ bool RecordingView::called(const std::string& call) const
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
-EngineKit::EngineKit()
+EngineKit::EngineKit(TrackViewPort* otherView)
 {
     race.Track = simpleTrack();
     // The simple track has neither a pit lane nor garages.
@@ -35,7 +35,7 @@ EngineKit::EngineKit()
     // Rolls resolve at once unless a test turns the animation on and runs the die timer.
     options.ShowDieAnimChk = false;
     engine = std::make_unique<RaceEngine>(
-        race, EngineServices{log, view, shell, messages, random, timers, options});
+        race, EngineServices{log, otherView ? *otherView : view, shell, messages, random, timers, options});
 }
 
 void EngineKit::addCars(int n)

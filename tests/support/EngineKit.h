@@ -107,7 +107,8 @@ public:
 // no pit lane or garages (PitLane and GarageLane -1) until a test gives it some. Set up the
 // race (track, class, cars) before the first step; the engine only holds references.
 struct EngineKit {
-    EngineKit();
+    // The engine reports to `view` when one is given, else to the recording view below.
+    explicit EngineKit(TrackViewPort* view = nullptr);
 
     // Adds n cars "Driver 0".., teams "Team 0".. (two cars each), e-mail "d<i>@example.org".
     void addCars(int n);
