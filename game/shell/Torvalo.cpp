@@ -1,12 +1,79 @@
 #include "game/shell/Torvalo.h"
 
+#include "game/shell/EngineOptionsFill.h"
+#include "game/shell/Torvalo_Options.h"
+#include "platform/QtColor.h"
+#include "platform/QtSurfaceWidget.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+
 namespace tvo {
 
-Torvalo::Torvalo(QWidget* parent)
+Torvalo::Torvalo(ShellPlatform platform, QWidget* parent)
     : QMainWindow(parent)
+    , platform_(std::move(platform))
+    , settings_(platform_.settings)
+    , engineTimers_(platform_.timers, [this] { showTurnControls(); })
 {
+    setObjectName(QStringLiteral("Torvalo"));
     setWindowTitle(QStringLiteral("Torvalo"));
-    resize(1024, 720);
+    engineOptions_.AutosaveFile = (platform_.paths.folderForWriting(DataFolder::Games) / "autosave.tmp").string();
+    engineOptions_.LocalEMail = settings_.localEMail();
+    fillEngineOptions(options_, engineOptions_);
+    engine_ = std::make_unique<RaceEngine>(race_, EngineServices{logPort_, viewPort_, shellPort_, platform_.messages,
+                                                                 platform_.random, engineTimers_, engineOptions_});
+    reader_ = std::make_unique<GameFileReader>(platform_.paths, platform_.messages, fatalError_, fileHost_,
+                                               &windowReset_);
+    createWidgets();
+    createMenus();
+    createToolbar();
+    setMinimumSize(WindowLayout::MinWindowWidth, WindowLayout::MinWindowHeight);
+    showTurnControls();
+}
+
+Torvalo::~Torvalo() = default;
+
+void Torvalo::setUnsaved(bool unsaved)
+{
+    unsaved_ = unsaved;
+    mnuSaveGame_->setEnabled(unsaved);
+    saveGameButton_->setEnabled(unsaved);
+}
+
+void Torvalo::setCurrentGameFile(const std::string& path) { engineOptions_.CurrentGameFile = path; }
+
+void Torvalo::optionsChanged()
+{
+    fillEngineOptions(options_, engineOptions_);
+    engineOptions_.LocalEMail = settings_.localEMail();
+    race_.SpeedFactor = options_.SpeedFactor();
+}
+
+GameFileOpenResult Torvalo::openGame(const std::string& path)
+{
+    setCurrentGameFile(path);
+    engineOptions_.LocalEMail = settings_.localEMail();
+    const GameFileOpenResult result = reader_->GameFileOpen(race_, path);
+    showTurnControls();
+    return result;
+}
+
+void Torvalo::showTurnControls()
+{
+    const TurnControls& controls = engine_->controls();
+    const bool raceShown = controls.RaceViewVisible;
+    drawArea_->setVisible(raceShown);
+    drawAreaHScroll_->setVisible(raceShown && options_.ScrollBarChk);
+    drawAreaVScroll_->setVisible(raceShown && options_.ScrollBarChk);
+    driverCardFrm_->setVisible(raceShown);
+    bigDieFrm_->setVisible(controls.DieFrameVisible);
+    dieRollLbl_->setVisible(controls.DieLabelVisible);
+    dieRollLbl_->setText(QString::number(controls.RemainingMove));
+    dieRollLbl_->setStyleSheet(QStringLiteral("color: %1").arg(toQColor(controls.DieLabelColor).name()));
+    moveFrm_->setVisible(controls.MoveFrameVisible);
 }
 
 } // namespace tvo

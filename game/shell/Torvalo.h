@@ -1,14 +1,180 @@
 #pragma once
 
+#include "game/engine/EngineOptions.h"
+#include "game/engine/RaceEngine.h"
+#include "game/files/GameFileReader.h"
+#include "game/files/GameOptions.h"
+#include "game/files/RaceState.h"
+#include "game/shell/GameSettings.h"
+#include "game/shell/MirroringTimerFactory.h"
+#include "game/shell/ShellPlatform.h"
+#include "game/shell/TorvaloFatalError.h"
+#include "game/shell/TorvaloFileHost.h"
+#include "game/shell/TorvaloLogPort.h"
+#include "game/shell/TorvaloShellPort.h"
+#include "game/shell/TorvaloViewPort.h"
+#include "game/shell/TorvaloWindowReset.h"
+#include "game/shell/WindowLayout.h"
+#include "game/view/Viewport.h"
+#include "platform/CellGrid.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QToolBar;
 
 namespace tvo {
 
-// The race game's main window; it lives for the whole run and owns the race state.
+class QtCellGrid;
+class QtSurfaceWidget;
+class Torvalo_Options;
+
+// The race game's main window; it lives for the whole run. It owns the race state, the
+// options, the engine and the game file reader, implements the ports the engine and the
+// reader call (each in a small class of its own that forwards to the window's parts), and
+// mirrors the engine's TurnControls into its widgets after every engine call and tick.
 class Torvalo : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Torvalo(QWidget* parent = nullptr);
+    explicit Torvalo(ShellPlatform platform, QWidget* parent = nullptr);
+    ~Torvalo() override;
+
+    // Start-up after construction: settings into the window and the options, placement,
+    // and the game named by the command line's first argument (empty: none).
+    void startUp(const std::string& commandLineArgument);
+    // True once a fatal error has ended the program (its exit status is 1).
+    bool endedAfterFatalError() const { return fatalEnded_; }
+
+    // Opens a game file; CurrentGameFile is set to it first.
+    GameFileOpenResult openGame(const std::string& path);
+    // The Options dialog, modal, then its view options applied to the window.
+    void ShowOptions();
+    // The Options dialog on one tab, without applying the view options afterwards.
+    void showOptionsTab(int tab);
+    // Mirrors the engine's turn state into the widgets.
+    void showTurnControls();
+    void ArrangePanels();
+
+    // The unsaved-changes flag behind "&Save Game" and the "SaveGame" button.
+    bool unsaved() const { return unsaved_; }
+    void setUnsaved(bool unsaved);
+    const std::string& currentGameFile() const { return engineOptions_.CurrentGameFile; }
+    void setCurrentGameFile(const std::string& path);
+    // Options changed: the engine's copy follows.
+    void optionsChanged();
+
+    RaceState& race() { return race_; }
+    RaceEngine& engine() { return *engine_; }
+    GameOptions& options() { return options_; }
+    const EngineOptions& engineOptions() const { return engineOptions_; }
+    GameSettings& settings() { return settings_; }
+    Viewport& viewport() { return viewport_; }
+    WindowLayout& layout() { return layout_; }
+    TorvaloLogPort& logPort() { return logPort_; }
+    const ShellPlatform& platform() const { return platform_; }
+    Torvalo_Options& optionsDialog();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class TorvaloFatalError;
+    friend class TorvaloFileHost;
+    friend class TorvaloLogPort;
+    friend class TorvaloShellPort;
+    friend class TorvaloViewPort;
+    friend class TorvaloWindowReset;
+
+    // Torvalo_Layout.cpp
+    void createWidgets();
+    void createInfoPanel();
+    void placeWidgets(const WindowPlacement& placement);
+    void stretchGridColumns();
+    int scrollBarExtent() const;
+    // The scroll bars show the viewport's bar numbers.
+    void mirrorScrollBars();
+    bool drawAreaMouse(QEvent* event);
+    QCursor modeCursor() const;
+    // Torvalo_Menus.cpp
+    void createMenus();
+    void createToolbar();
+    void setMode(ViewMode mode);
+    void saveGame();
+    // The save dialog over the Games folder; a chosen name becomes CurrentGameFile.
+    bool askSaveFileName();
+    // Torvalo_Startup.cpp
+    void placeWindow(const WindowSettings& window);
+    void applyStartupOptions();
+    void insertFontSubstitutions();
+    // Torvalo_Shutdown.cpp
+    void shutDown();
+    bool offerToSave();
+    WindowSettings windowValues() const;
+    void endAfterFatalError();
+    // Torvalo_ShowOptions.cpp
+    void optionsOk();
+    void applyViewOptions();
+    void applyScrollBars();
+    void applyViewBackColor();
+
+    ShellPlatform platform_;
+    GameSettings settings_;
+    GameOptions options_;
+    EngineOptions engineOptions_;
+    RaceState race_;
+    TorvaloLogPort logPort_{*this};
+    TorvaloViewPort viewPort_{*this};
+    TorvaloShellPort shellPort_{*this};
+    TorvaloFileHost fileHost_{*this};
+    TorvaloWindowReset windowReset_{*this};
+    TorvaloFatalError fatalError_{*this};
+    MirroringTimerFactory engineTimers_;
+    std::unique_ptr<RaceEngine> engine_;
+    std::unique_ptr<GameFileReader> reader_;
+    Viewport viewport_{viewPort_};
+    WindowLayout layout_;
+    std::optional<RaceTrackDisplay> trackDisplay_; // of the loaded track
+    bool unsaved_ = false;
+    bool shutDown_ = false;
+    bool fatalEnded_ = false;
+
+    // The info panel's grids; "Game log" and "Info panel" fill them.
+    CellGrid gameLogGrid_;
+    CellGrid currStandGrid_;
+    CellGrid startGridGrid_;
+
+    // Widgets, owned by Qt's parent chain; named after their controls.
+    QWidget* central_ = nullptr;
+    QtSurfaceWidget* drawArea_ = nullptr;
+    QScrollBar* drawAreaHScroll_ = nullptr;
+    QScrollBar* drawAreaVScroll_ = nullptr;
+    QGroupBox* bigDieFrm_ = nullptr;
+    QLabel* dieRollLbl_ = nullptr;
+    QGroupBox* moveFrm_ = nullptr;
+    QWidget* driverCardFrm_ = nullptr;
+    QWidget* gameInfoFrm_ = nullptr;
+    std::array<QPushButton*, 3> infoButtons_{}; // GameLogBtn, CurrStandBtn, StartGridBtn
+    QtCellGrid* gameLogView_ = nullptr;
+    QtCellGrid* currStandView_ = nullptr;
+    QtCellGrid* startGridView_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QAction* mnuSaveGame_ = nullptr;
+    QAction* saveGameButton_ = nullptr;
+    QActionGroup* modeGroup_ = nullptr;
+    std::array<QAction*, 3> modeButtons_{}; // "Select", "ZoomView", "TranslateView"
+    Torvalo_Options* optionsDialog_ = nullptr;
+    std::unique_ptr<Timer> checkMailTmr_; // "E-mail play" gives it its tick
 };
 
 } // namespace tvo

@@ -1,11 +1,23 @@
 #include "game/shell/Torvalo.h"
+#include "platform/QtFileDialog.h"
+#include "platform/QtMessageBox.h"
+#include "platform/QtSettingsStore.h"
+#include "platform/QtTimerFactory.h"
+#include "platform/SystemRandom.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    tvo::Torvalo window;
-    window.show();
+    tvo::QtSettingsStore settings;
+    tvo::QtMessageBox messages;
+    tvo::QtFileDialog fileDialog;
+    tvo::QtTimerFactory timers;
+    tvo::SystemRandom random;
+    tvo::Torvalo window(tvo::ShellPlatform{settings, messages, fileDialog, timers, random, tvo::Paths::forThisProgram()});
+    window.startUp(argc > 1 ? argv[1] : "");
+    if (window.endedAfterFatalError())
+        return 1;
     return app.exec();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Paths.h"
+
+namespace tvo {
+
+class FileDialogPort;
+class MessageBoxPort;
+class Random;
+class SettingsStore;
+class TimerFactory;
+
+// The platform services the game window runs on: the real ones in the program, doubles in
+// tests. They must outlive the window.
+struct ShellPlatform {
+    SettingsStore& settings;
+    MessageBoxPort& messages;
+    FileDialogPort& fileDialog;
+    TimerFactory& timers;
+    Random& random; // seeded once for the whole run
+    Paths paths;
+};
+
+} // namespace tvo

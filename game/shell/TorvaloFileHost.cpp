@@ -1,0 +1,81 @@
+#include "game/shell/TorvaloFileHost.h"
+
+#include "game/engine/StepResume.h"
+#include "game/shell/Torvalo.h"
+
+#include <QWidget>
+
+namespace tvo {
+
+void TorvaloFileHost::clearUnsaved() { window_.setUnsaved(false); }
+
+void TorvaloFileHost::LoadRecentGames() {}
+
+void TorvaloFileHost::RefreshCaption() {}
+
+GameFileOpenOptions TorvaloFileHost::options() const
+{
+    const GameOptions& o = window_.options();
+    return {o.AutoMailChk, o.ScrollBarChk, o.BlinkCarChk};
+}
+
+std::string TorvaloFileHost::localEMail() const { return window_.settings().localEMail(); }
+
+void TorvaloFileHost::showRaceClass() {}
+
+void TorvaloFileHost::showTrackDisplay(const RaceTrackDisplay& display)
+{
+    window_.trackDisplay_ = display;
+    window_.applyViewBackColor();
+    if (display.DrawAreaHScroll)
+        window_.viewport().setScrollExtent(ScrollAxis::Horizontal, static_cast<float>(display.DrawAreaHScroll->Min),
+                                           static_cast<float>(display.DrawAreaHScroll->Max));
+    if (display.DrawAreaVScroll)
+        window_.viewport().setScrollExtent(ScrollAxis::Vertical, static_cast<float>(display.DrawAreaVScroll->Min),
+                                           static_cast<float>(display.DrawAreaVScroll->Max));
+    window_.mirrorScrollBars();
+}
+
+void TorvaloFileHost::setCarPictures(const std::vector<CarPictureFiles>&) {}
+
+void TorvaloFileHost::setGameLogRows(std::vector<GameLogRow> rows) { window_.logPort().setRows(std::move(rows)); }
+
+void TorvaloFileHost::SelectLocalEMail(const std::vector<std::string>&) {}
+
+void TorvaloFileHost::enableTrackInfo() {}
+
+void TorvaloFileHost::setSendMailEnabled(bool) {}
+
+void TorvaloFileHost::showTrackView(bool)
+{
+    window_.engine().controls().RaceViewVisible = true;
+    window_.showTurnControls();
+}
+
+void TorvaloFileHost::CenterOnCar(int car) { window_.viewPort_.CenterOnCar(car); }
+
+void TorvaloFileHost::FillStartGridGrid() { window_.logPort().FillStartGridGrid(); }
+
+void TorvaloFileHost::showGameInfo() { window_.gameInfoFrm_->show(); }
+
+void TorvaloFileHost::ShowCar(int car)
+{
+    window_.engine().ShowCar(car);
+    window_.driverCardFrm_->show();
+}
+
+void TorvaloFileHost::RestoreDieLabel(int remainingMove)
+{
+    window_.engine().setRemainingMove(remainingMove);
+    window_.engine().controls().DieLabelVisible = true;
+}
+
+void TorvaloFileHost::startCarBlink() { window_.viewPort_.StartCarBlink(); }
+
+void TorvaloFileHost::resumeLastStep()
+{
+    ResumeLastStep(window_.engine());
+    window_.showTurnControls();
+}
+
+} // namespace tvo

@@ -1,0 +1,26 @@
+#include "game/shell/TorvaloWindowReset.h"
+
+#include "game/shell/Torvalo.h"
+
+#include <QWidget>
+
+namespace tvo {
+
+void TorvaloWindowReset::hideRaceViews()
+{
+    TurnControls& controls = window_.engine().controls();
+    controls.RaceViewVisible = false;
+    controls.DieFrameVisible = false;
+    controls.DieLabelVisible = false;
+    controls.MoveFrameVisible = false;
+    window_.showTurnControls();
+    window_.gameInfoFrm_->hide();
+    window_.viewPort_.stopCarBlink();
+    // A game being built or opened counts as unsaved until it is saved or fully opened.
+    window_.setUnsaved(true);
+    window_.update();
+}
+
+void TorvaloWindowReset::clearCarPictures() {}
+
+} // namespace tvo

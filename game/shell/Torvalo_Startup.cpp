@@ -1,0 +1,82 @@
+#include "game/shell/Torvalo.h"
+
+#include "game/shell/CommandLine.h"
+#include "platform/QtSurfaceWidget.h"
+#include "platform/Units.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tvo {
+
+namespace {
+
+constexpr int CheckMailInterval = 60 * 1000;
+
+LayoutRect twipsToPixels(const WindowSettings& w)
+{
+    return {w.WindowLeft / TwipsPerPixel, w.WindowTop / TwipsPerPixel, w.WindowWidth / TwipsPerPixel,
+            w.WindowHeight / TwipsPerPixel};
+}
+
+LayoutRect toLayoutRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+} // namespace
+
+void Torvalo::startUp(const std::string& commandLineArgument)
+{
+    insertFontSubstitutions();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const StartupSettings read =
+        settings_.readAtStartup(pixelsToTwips(screen.width()), pixelsToTwips(screen.height()));
+    placeWindow(read.window);
+    layout_.setPanelHeight(read.window.GameInfoFrameHeight / TwipsPerPixel);
+    setMode(read.window.Mode);
+    viewport_.setZoom(read.window.Zoom);
+    options_ = read.options;
+    applyStartupOptions();
+    show();
+    if (const std::optional<std::string> game = commandLineGameFile(commandLineArgument))
+        openGame(*game);
+}
+
+void Torvalo::placeWindow(const WindowSettings& window)
+{
+    std::vector<LayoutRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(toLayoutRect(screen->availableGeometry()));
+    const LayoutRect primary = toLayoutRect(QGuiApplication::primaryScreen()->availableGeometry());
+    const auto [width, height] = WindowLayout::limitWindowSize(window.WindowWidth / TwipsPerPixel,
+                                                               window.WindowHeight / TwipsPerPixel);
+    LayoutRect wanted = twipsToPixels(window);
+    wanted.width = width;
+    wanted.height = height;
+    const LayoutRect placed = WindowLayout::ontoScreens(wanted, screens, primary);
+    setGeometry(placed.x, placed.y, placed.width, placed.height);
+    if (window.WindowState == WindowSettings::Maximized)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void Torvalo::applyStartupOptions()
+{
+    optionsChanged();
+    layout_.setScrollBars(options_.ScrollBarChk, scrollBarExtent());
+    checkMailTmr_ = platform_.timers.createTimer("CheckMailTmr", CheckMailInterval, TimerMode::Periodic);
+    checkMailTmr_->setEnabled(options_.AutoCheckMailChk);
+}
+
+// The display faces the game names, on the free fonts that stand in for them.
+void Torvalo::insertFontSubstitutions()
+{
+    const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    for (const char* futura : {"Futura Bk BT", "Futura Book BT", "Futura Medium BT"})
+        QFont::insertSubstitution(QString::fromLatin1(futura), QStringLiteral("URW Gothic"));
+    for (const char* condensed : {"Futura XBlkCn BT", "Futura Extra Black Condensed BT"})
+        QFont::insertSubstitution(QString::fromLatin1(condensed), QStringLiteral("DejaVu Sans Condensed"));
+}
+
+} // namespace tvo

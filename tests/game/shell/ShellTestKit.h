@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/shell/Torvalo.h"
+#include "platform/ManualTimerFactory.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/ScriptedFileDialog.h"
+#include "platform/ScriptedMessageBox.h"
+#include "platform/SystemRandom.h"
+#include "support/FixturePaths.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+
+namespace tvo::test {
+
+// The one QApplication of the shell's widget tests.
+inline QApplication& shellTestApp()
+{
+    static int argc = 1;
+    static char name[] = "game_shell_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The game window on doubles: settings in memory, scripted boxes and file dialogs, timers
+// fired by hand. It reads the sample Classes and Tracks and writes into a temporary folder.
+struct ShellKit {
+    ShellKit()
+    {
+        shellTestApp();
+        std::filesystem::create_directories(games());
+    }
+
+    Torvalo& window()
+    {
+        if (!window_)
+            window_ = std::make_unique<Torvalo>(ShellPlatform{
+                settings, messages, files, timers, random,
+                Paths(dataPath(""), folder.path().toStdString(), [](const std::filesystem::path&) { return false; })});
+        return *window_;
+    }
+    std::filesystem::path games() const { return std::filesystem::path(folder.path().toStdString()) / "Games"; }
+    // A copy of a fixture game in the temporary Games folder.
+    std::string fixtureGame(const std::string& name) const
+    {
+        const std::filesystem::path copy = games() / name;
+        std::filesystem::copy_file(fixturePath("games/" + name), copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return copy.string();
+    }
+    std::string stored(const std::string& key, const std::string& section = "Settings") const
+    {
+        return settings.GetSetting("Torvalo", section, key, "<absent>");
+    }
+    void closeWindow() { window_.reset(); }
+
+    QTemporaryDir folder;
+    MemorySettingsStore settings;
+    ScriptedMessageBox messages;
+    ScriptedFileDialog files;
+    ManualTimerFactory timers;
+    SystemRandom random{7};
+
+private:
+    std::unique_ptr<Torvalo> window_;
+};
+
+} // namespace tvo::test
