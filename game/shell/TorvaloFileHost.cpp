@@ -28,11 +28,9 @@ void TorvaloFileHost::showTrackDisplay(const RaceTrackDisplay& display)
     window_.trackDisplay_ = display;
     window_.applyViewBackColor();
     if (display.DrawAreaHScroll)
-        window_.viewport().setScrollExtent(ScrollAxis::Horizontal, static_cast<float>(display.DrawAreaHScroll->Min),
-                                           static_cast<float>(display.DrawAreaHScroll->Max));
+        window_.viewport().setScrollRange(ScrollAxis::Horizontal, *display.DrawAreaHScroll);
     if (display.DrawAreaVScroll)
-        window_.viewport().setScrollExtent(ScrollAxis::Vertical, static_cast<float>(display.DrawAreaVScroll->Min),
-                                           static_cast<float>(display.DrawAreaVScroll->Max));
+        window_.viewport().setScrollRange(ScrollAxis::Vertical, *display.DrawAreaVScroll);
     window_.mirrorScrollBars();
 }
 

@@ -122,7 +122,7 @@ void Torvalo::mirrorScrollBars()
 {
     for (ScrollAxis axis : {ScrollAxis::Horizontal, ScrollAxis::Vertical}) {
         QScrollBar* bar = axis == ScrollAxis::Horizontal ? drawAreaHScroll_ : drawAreaVScroll_;
-        const ScrollBarModel& model = viewport_.bar(axis);
+        const ScrollRange& model = viewport_.bar(axis);
         const QSignalBlocker quiet(bar);
         bar->setRange(model.Min, model.Max);
         bar->setPageStep(model.LargeChange);
