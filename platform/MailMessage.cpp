@@ -198,7 +198,12 @@ std::string buildMailMessage(const OutgoingMail& mail)
 
     GMimeFormatOptions* options = g_mime_format_options_new();
     g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
-    GRef<GMimeStream> out(g_mime_stream_mem_new());
+    // Base64 and quoted-printable grow the text by about a third; room for all of it at once
+    // saves copying the message as it grows.
+    std::size_t size = mail.body.size() * 3 / 2 + 4096;
+    for (const MailAttachment& file : mail.attachments)
+        size += file.data.size() * 3 / 2;
+    GRef<GMimeStream> out(g_mime_stream_mem_new_with_byte_array(g_byte_array_sized_new(static_cast<guint>(size))));
     g_mime_object_write_to_stream(GMIME_OBJECT(message.get()), options, out.get());
     g_mime_format_options_free(options);
     return streamBytes(out.get());

@@ -25,8 +25,13 @@ std::string fromBody(const std::string& body)
     if (start == std::string::npos || end == std::string::npos || end < start)
         return {};
     std::string file;
-    for (char c : std::string_view(text).substr(start, end - start))
-        file += c == '%' ? std::string("\r\n") : std::string(1, c);
+    file.reserve(end - start + (end - start) / 8);
+    for (char c : std::string_view(text).substr(start, end - start)) {
+        if (c == '%')
+            file += "\r\n";
+        else
+            file += c;
+    }
     return file + "\r\n";
 }
 
