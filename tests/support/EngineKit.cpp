@@ -38,6 +38,12 @@ EngineKit::EngineKit(TrackViewPort* otherView)
         race, EngineServices{log, otherView ? *otherView : view, shell, messages, random, timers, options});
 }
 
+void EngineKit::useView(TrackViewPort& port)
+{
+    engine.reset(); // its timers' names are taken until it is gone
+    engine = std::make_unique<RaceEngine>(race, EngineServices{log, port, shell, messages, random, timers, options});
+}
+
 void EngineKit::addCars(int n)
 {
     for (int i = 0; i < n; ++i) {

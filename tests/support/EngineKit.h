@@ -110,6 +110,8 @@ struct EngineKit {
     // The engine reports to `view` when one is given, else to the recording view below.
     explicit EngineKit(TrackViewPort* view = nullptr);
 
+    // A new engine on the same race and doubles that talks to `port` in place of `view`.
+    void useView(TrackViewPort& port);
     // Adds n cars "Driver 0".., teams "Team 0".. (two cars each), e-mail "d<i>@example.org".
     void addCars(int n);
     // Puts the cars in this running order.

@@ -10,9 +10,7 @@ ViewKit::ViewKit()
     race.Track = TrackBuilder::threeLane().build();
     race.GarageLane = 3;
     race.PitLane = 4;
-    engine.reset(); // its timers would clash with the new one's
-    engine = std::make_unique<RaceEngine>(race,
-                                          EngineServices{log, port, shell, messages, random, timers, options});
+    useView(port);
     trackView = std::make_unique<TrackView>(*engine, surface, timers);
     port.view = trackView.get();
     trackView->viewport().ViewOriginX = 0;
