@@ -2,6 +2,7 @@
 
 #include "game/engine/StepText.h"
 #include "game/files/RaceState.h"
+#include "game/view/CarPainter.h"
 #include "game/view/GearIcons.h"
 #include "track/LocationCode.h"
 
@@ -85,14 +86,18 @@ std::vector<LapTraceMark> lapTrace(const GameLog& log, const TrackModel& track, 
     return marks;
 }
 
-void ShowLapTrace(Surface& surface, const ViewTransform& view, const RaceState& race, int car, int lap,
-                  const std::function<void(int location)>& drawGhost)
+void ShowLapTrace(const TrackScene& scene, int car, int lap)
 {
-    for (const LapTraceMark& mark : lapTrace(race.GameLog, race.Track, car, lap)) {
-        drawGhost(mark.location);
+    const Car* traced = scene.race.car(car);
+    if (!traced)
+        return;
+    for (const LapTraceMark& mark : lapTrace(scene.race.GameLog, scene.race.Track, car, lap)) {
+        DrawCar(scene, CarStatus::Racing, mark.location, static_cast<BgrColor>(traced->Color[0]),
+                static_cast<BgrColor>(traced->Color[1]), DrawModes::CopyPen, DrawStyles::Solid,
+                FillStyles::Transparent);
         if (mark.gear != 0)
-            DrawGearIcon(surface, view, race.Track, mark.gear, laneOf(mark.location), spaceOf(mark.location), 1.0f,
-                         IconHalf::Centre);
+            DrawGearIcon(scene.surface, scene.view, scene.race.Track, mark.gear, laneOf(mark.location),
+                         spaceOf(mark.location), 1.0f, IconHalf::Centre);
     }
 }
 

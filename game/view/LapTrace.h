@@ -1,9 +1,7 @@
 #pragma once
 
-#include "game/view/primitives/ViewTransform.h"
-#include "platform/Surface.h"
+#include "game/view/TrackScene.h"
 
-#include <functional>
 #include <vector>
 
 namespace tvo {
@@ -27,10 +25,10 @@ struct LapTraceMark {
 // being plotted ("MOVE WAIT").
 std::vector<LapTraceMark> lapTrace(const GameLog& log, const TrackModel& track, int car, int lap);
 
-// Draws the lap's trace: a ghost car on every space through drawGhost (the car painter, which
-// leaves the ghosts out in round 0 and while cars are hidden) and the gear icon at the centre
-// of each move's first space. Nothing is erased; the next full repaint clears it.
-void ShowLapTrace(Surface& surface, const ViewTransform& view, const RaceState& race, int car, int lap,
-                  const std::function<void(int location)>& drawGhost);
+// Draws the lap's trace: a ghost of the car (outlined in its colours) on every space and the
+// gear icon at the centre of each move's first space. The car painter leaves the ghosts out
+// in round 0 and while cars are hidden; the icons stay. Nothing is erased: the next full
+// repaint clears the trace.
+void ShowLapTrace(const TrackScene& scene, int car, int lap);
 
 } // namespace tvo

@@ -1,5 +1,8 @@
 #include "game/view/LapTrace.h"
 
+#include "game/view/CarPainter.h"
+#include "support/ClassBuilder.h"
+
 #include "game/files/RaceState.h"
 #include "platform/RecordingSurface.h"
 #include "support/EngineKit.h"
@@ -45,19 +48,42 @@ TEST(LapTrace, TheSpacesOfOneLapWithTheGearOfEachMove)
     EXPECT_TRUE(lapTrace(log, track, 7, 1).empty());
 }
 
+// The trace drawn on a race in round 5: a ghost on every space of the lap (drawn through the
+// car painter, which leaves them out in round 0 and while the cars are hidden) and the gear
+// icon on each move's first space.
 TEST(LapTrace, GhostsOnEverySpaceAndTheGearIconOnEachMovesFirstSpace)
 {
     RaceState race;
     race.Track = simpleTrack(3, 16);
+    race.RaceClass = ClassBuilder().build();
     race.GameLog.assign(raceSteps());
-    race.CurrRound = 5;
+    race.Cars.resize(2);
+    race.Cars[1].Color = {0x0000FF, 0x00FF00};
+    struct Case {
+        int round;
+        bool hideCars;
+        bool ghosts;
+    };
+    for (const Case c : {Case{5, false, true}, Case{5, true, false}, Case{0, false, false}}) {
+        race.CurrRound = c.round;
+        RecordingSurface surface;
+        ShowLapTrace(TrackScene{surface, ViewTransform{0, 0, 15}, race, TrackDetail::Medium, c.hideCars}, 1, 2);
+        std::vector<PixelPoint> icons;
+        int ghostParts = 0;
+        for (const SurfaceCall& call : surface.calls()) {
+            if (call.state.fillStyle == FillStyles::Solid)
+                icons.push_back(call.points.at(0));
+            else
+                ++ghostParts;
+        }
+        const std::string label = "round " + std::to_string(c.round) + (c.hideCars ? " cars hidden" : "");
+        // The fifth gear's hexagon at the centre of space 0, where the move's part of lap 2 began.
+        EXPECT_EQ(icons, (std::vector<PixelPoint>{{0, -40}})) << label;
+        EXPECT_EQ(ghostParts, c.ghosts ? 2 * static_cast<int>(race.RaceClass.CarShape.size()) : 0) << label;
+    }
     RecordingSurface surface;
-    std::vector<int> ghosts;
-    ShowLapTrace(surface, ViewTransform{0, 0, 15}, race, 1, 2, [&ghosts](int location) { ghosts.push_back(location); });
-    EXPECT_EQ(ghosts, (std::vector<int>{0, 1}));
-    ASSERT_EQ(surface.calls().size(), 1u);
-    EXPECT_EQ(surface.calls()[0].state.fillColor, 0x800080u) << "the fifth gear's hexagon";
-    EXPECT_EQ(surface.calls()[0].points[0], (PixelPoint{0, -40})) << "at the centre of space 0";
+    ShowLapTrace(TrackScene{surface, ViewTransform{0, 0, 15}, race, TrackDetail::Medium, false}, 7, 1);
+    EXPECT_TRUE(surface.calls().empty()) << "no such car";
 }
 
 } // namespace
