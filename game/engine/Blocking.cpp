@@ -26,7 +26,7 @@ void Blocking::CheckBlocking(int location)
         return;
 
     const int lane = laneOf(location);
-    if (race.Rules.value(RuleKey::Blocking) != 1 || lane == race.PitLane || lane == race.GarageLane) {
+    if (!race.Rules.isOn(RuleKey::Blocking) || lane == race.PitLane || lane == race.GarageLane) {
         engine_.setRemainingMove(0);
         controls.AcceptMoveEnabled = true;
         engine_.executor().AcceptMove();

@@ -137,8 +137,8 @@ bool CarSteps::executeWear(std::string& text)
     if (engine_.services().options.FlashWearChk)
         engine_.services().view.StartScreenFlash(1);
     Car* car = race.currentCar();
-    // A car out of the race is never changed again.
-    if (!car || !CarStatus::inRace(car->Status))
+    // The wear of a move that ended the car's race (finished, tire failure) is still spent.
+    if (!car)
         return true;
     const std::string_view kind = step::tail4(text);
     int* counter = kind == "TIRE"   ? &car->Tires
@@ -171,7 +171,8 @@ bool CarSteps::executeWear(std::string& text)
             log.commentary(K::GearSkippingLost, number);
     } else if (kind == "BODY") {
         log.line(20, name + " used a bodywork point", Type::BodyworkWear, Icon::BodyworkWear, GameLogColor::Red);
-        if (last)
+        // A car already out of the race is never filed a second time.
+        if (last && CarStatus::inRace(car->Status))
             crash();
     } else if (kind == "ENGN") {
         log.line(20, name + " used an engine point!", Type::EngineWear, Icon::EngineWear, GameLogColor::Red);

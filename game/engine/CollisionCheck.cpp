@@ -43,7 +43,7 @@ bool CollisionCheck::CheckCollisions(int location)
     };
 
     const LaneNeighbours lane = laneNeighbours(race.Track, location);
-    const bool frontCollisions = race.Rules.value(RuleKey::FrontCollisions) == 1;
+    const bool frontCollisions = race.Rules.isOn(RuleKey::FrontCollisions);
     for (int i = 0; i < race.carCount(); ++i) {
         const Car& car = race.Cars[static_cast<std::size_t>(i)];
         if (!CarStatus::inRace(car.Status))

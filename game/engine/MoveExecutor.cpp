@@ -72,10 +72,10 @@ void MoveExecutor::AcceptMove()
         engine_.setRemainingMove(1);
         car->Status = CarStatus::InPits;
     }
-    if (CarStatus::inRace(car->Status) && racingLane && race.Rules.value(RuleKey::Collisions) == 1)
+    if (CarStatus::inRace(car->Status) && racingLane && race.Rules.isOn(RuleKey::Collisions))
         car->ClsnFlag = engine_.collisions().CheckCollisions(finalSpace);
     issueWear();
-    if (race.Rules.value(RuleKey::EngineDamage) == 1 && racingLane)
+    if (race.Rules.isOn(RuleKey::EngineDamage) && racingLane)
         flagEngineDamage();
 
     car = race.car(carNumber);
@@ -166,7 +166,8 @@ std::string MoveExecutor::walk(const std::vector<int>& moves, float oldSpeed)
         if (car->Lap > 0 && inRange(car->LapLength, car->Lap) && inRange(car->TotalSpeed, car->Lap)) {
             const auto lap = static_cast<std::size_t>(car->Lap);
             ++car->LapLength[lap];
-            car->TotalSpeed[lap] += oldSpeed + (car->Speed - oldSpeed) / 2;
+            // Single precision, summed from the left as the lap figures have always been.
+            car->TotalSpeed[lap] = (car->TotalSpeed[lap] + oldSpeed) + (car->Speed - oldSpeed) / 2;
         }
     }
     return text;
@@ -245,7 +246,7 @@ void MoveExecutor::flagEngineDamage()
         if (racing)
             engine_.log().commentary(CommentaryKind::EngineInDanger, carNumber);
         // The other cars roll only after a mover still in the race has rolled.
-        if (race.Rules.value(RuleKey::EngineAllCars) != 1 || !racing)
+        if (!race.Rules.isOn(RuleKey::EngineAllCars) || !racing)
             continue;
         for (int c = 0; c < race.carCount(); ++c) {
             if (c == carNumber)

@@ -37,7 +37,7 @@ void laneChange(const RaceState& race, const Snapshot& snap, int link, int next,
         return;
     const int targetLane = laneOf(link);
     const Car* car = race.car(race.CurrCar);
-    const bool pitAllowed = race.Rules.value(RuleKey::TirePitStops) == 1 && car && car->Lap > 0;
+    const bool pitAllowed = race.Rules.isOn(RuleKey::TirePitStops) && car && car->Lap > 0;
     if (targetLane == race.PitLane && !pitAllowed)
         return;
     button = true;

@@ -8,6 +8,7 @@
 #include "track/LocationCode.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tvo {
 
@@ -52,9 +53,21 @@ void MovePlotter::ShowMoveOptions(int location, BgrColor color, int fillStyle)
 
 void MovePlotter::trimHistory()
 {
-    const std::size_t plotted = engine_.race().Moves.empty() ? 0 : engine_.race().Moves.size() - 1;
-    if (history_.size() > plotted)
-        history_.resize(plotted);
+    const RaceState& race = engine_.race();
+    if (gameSerial_ != race.GameSerial) {
+        gameSerial_ = race.GameSerial;
+        history_.clear();
+        engine_.controls().BrakeSpent.fill(false);
+    }
+    std::erase_if(history_, [&](const Undo& undo) { return undo.index >= race.Moves.size(); });
+}
+
+const MovePlotter::Undo* MovePlotter::lastUndo() const
+{
+    const std::vector<int>& moves = engine_.race().Moves;
+    if (history_.empty() || moves.empty() || history_.back().index != moves.size() - 1)
+        return nullptr;
+    return &history_.back();
 }
 
 void MovePlotter::AddMoveSpace(int location)
@@ -67,6 +80,7 @@ void MovePlotter::AddMoveSpace(int location)
 
     const Car* car = race.currentCar();
     Undo undo;
+    undo.index = race.Moves.size();
     undo.status = car ? car->Status : 0;
     undo.segment = race.Snapshot.Segment;
     undo.stops = race.Snapshot.Stops;
@@ -74,7 +88,6 @@ void MovePlotter::AddMoveSpace(int location)
     undo.slipstream = race.Snapshot.Slipstream;
     undo.laneUsed = race.Snapshot.LaneUsed;
     const int remainingBefore = engine_.controls().RemainingMove;
-    const bool synced = history_.size() == race.Moves.size() - 1;
     history_.push_back(std::move(undo));
     race.Moves.push_back(location);
 
@@ -82,7 +95,7 @@ void MovePlotter::AddMoveSpace(int location)
     checkBrakeCost_ = 0;
     ValidateMoveSpace();
     // The check may have ended the move (accepted, reset, eliminated): then nothing is kept.
-    if (move != moveNumber_ || !synced || history_.size() != race.Moves.size() - 1)
+    if (move != moveNumber_ || history_.empty() || history_.back().index != race.Moves.size() - 1)
         return;
     history_.back().remainingChange = engine_.controls().RemainingMove - remainingBefore;
     history_.back().brakeCost = checkBrakeCost_;
@@ -124,7 +137,7 @@ void MovePlotter::ValidateMoveSpace()
     else
         engine_.setRemainingMove(controls.RemainingMove - 1);
 
-    if (race.Rules.value(RuleKey::Overshooting) == 1 && space->Segment != race.Snapshot.Segment && cornerRules(n))
+    if (race.Rules.isOn(RuleKey::Overshooting) && space->Segment != race.Snapshot.Segment && cornerRules(n))
         return;
 
     offerSlipstream(n);
@@ -211,7 +224,7 @@ void MovePlotter::offerSlipstream(int location)
     TurnControls& controls = engine_.controls();
     const Car* car = race.currentCar();
     const int gear = race.Rules.value(RuleKey::SlipstreamGear);
-    if (controls.RemainingMove > 0 || race.Rules.value(RuleKey::Slipstreaming) != 1 || car->Gear < gear ||
+    if (controls.RemainingMove > 0 || !race.Rules.isOn(RuleKey::Slipstreaming) || car->Gear < gear ||
         car->Brakes != race.Snapshot.Brakes || !isRacingLane(race, laneOf(location)))
         return;
     const int ahead = race.Track.nextAhead(location);
@@ -261,7 +274,7 @@ void MovePlotter::UseBrakePoint(int index)
     if (controls.RemainingMove > 0)
         engine_.setRemainingMove(controls.RemainingMove - 1);
     else if (race.Moves.size() > 1)
-        dropLastSpace(true);
+        brakeAwayLastSpace();
     controls.BrakeSpent[static_cast<std::size_t>(index)] = true;
     --race.Snapshot.Brakes;
 }
@@ -271,7 +284,7 @@ void MovePlotter::BrakePicClick(int index)
     RaceState& race = engine_.race();
     TurnControls& controls = engine_.controls();
     const Car* car = race.currentCar();
-    if (!car || !engine_.currentStep().starts_with("MOVE") || race.Rules.value(RuleKey::Braking) != 1 || index < 0 ||
+    if (!car || !engine_.currentStep().starts_with("MOVE") || !race.Rules.isOn(RuleKey::Braking) || index < 0 ||
         index >= DriverCardPoints)
         return;
     if (controls.BrakeSpent[static_cast<std::size_t>(index)]) {
@@ -289,34 +302,39 @@ void MovePlotter::BrakePicClick(int index)
     engine_.services().view.RefreshView(0);
 }
 
-void MovePlotter::dropLastSpace(bool keepRemaining)
+void MovePlotter::brakeAwayLastSpace()
 {
     RaceState& race = engine_.race();
     trimHistory();
-    const bool synced = history_.size() == race.Moves.size() - 1;
     race.Moves.pop_back();
-    Car* car = race.currentCar();
-    if (!synced) {
-        // A move plotted before the game was opened: only the count is known.
-        if (!keepRemaining)
-            engine_.setRemainingMove(engine_.controls().RemainingMove + 1);
-        else if (car && race.Snapshot.Tires < car->Tires)
-            ++race.Snapshot.Tires;
+    trimHistory();
+    if (const Car* car = race.currentCar(); car && race.Snapshot.Tires < car->Tires)
+        ++race.Snapshot.Tires;
+}
+
+void MovePlotter::dropLastSpace()
+{
+    RaceState& race = engine_.race();
+    trimHistory();
+    const Undo* found = lastUndo();
+    const std::optional<Undo> undo = found ? std::optional<Undo>(*found) : std::nullopt;
+    race.Moves.pop_back();
+    trimHistory();
+    if (!undo) {
+        // Plotted before the game was opened: only the count is known.
+        engine_.setRemainingMove(engine_.controls().RemainingMove + 1);
         return;
     }
-    const Undo undo = history_.back();
-    history_.pop_back();
     Snapshot& snap = race.Snapshot;
-    if (car)
-        car->Status = undo.status;
-    snap.Segment = undo.segment;
-    snap.Stops = undo.stops;
-    snap.Tires = undo.tires;
-    snap.Slipstream = undo.slipstream;
-    snap.LaneUsed = undo.laneUsed;
-    snap.Brakes += undo.brakeCost;
-    if (!keepRemaining)
-        engine_.setRemainingMove(engine_.controls().RemainingMove - undo.remainingChange);
+    if (Car* car = race.currentCar())
+        car->Status = undo->status;
+    snap.Segment = undo->segment;
+    snap.Stops = undo->stops;
+    snap.Tires = undo->tires;
+    snap.Slipstream = undo->slipstream;
+    snap.LaneUsed = undo->laneUsed;
+    snap.Brakes += undo->brakeCost;
+    engine_.setRemainingMove(engine_.controls().RemainingMove - undo->remainingChange);
     engine_.gears().RefreshDriverCard(race.CurrCar);
 }
 
@@ -329,7 +347,7 @@ void MovePlotter::StepBack()
     const int last = race.Moves.back();
     ShowMoveOptions(last, MoveAid::EraseColor, MoveAid::EraseFill);
     engine_.services().view.DrawCar(car ? car->Status : 0, last, MoveAid::EraseColor, MoveAid::EraseColor, 13, 0, 1);
-    dropLastSpace(false);
+    dropLastSpace();
     ShowMoveOptions(race.Moves.back(), MoveAid::ShowColor, MoveAid::ShowFill);
 }
 
@@ -338,7 +356,7 @@ void MovePlotter::ResetMove()
     RaceState& race = engine_.race();
     trimHistory();
     // The status the car had when the move began (entering the pits, in the pits).
-    if (Car* car = race.currentCar(); car && !history_.empty())
+    if (Car* car = race.currentCar(); car && !history_.empty() && history_.front().index == 1)
         car->Status = history_.front().status;
     endMove();
     if (race.Moves.empty())

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/files/Snapshot.h"
 #include "platform/Units.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace tvo {
@@ -18,8 +20,9 @@ inline constexpr int EraseFill = 0;
 
 // Plotting a move space by space: the legal next spaces, each space checked against the
 // lanes, the pits, the finish, corner stops and tires, brake points and the undo of spaces.
-// Every plotted space keeps what its check changed, so taking it back restores the car and
-// the snapshot exactly and plotting it again never costs twice.
+// Every space plotted in this run keeps what its check changed, so taking it back restores
+// the car and the snapshot exactly and plotting it again never costs twice; a space plotted
+// before the game was opened has no such entry and is taken back by the plain rule.
 class MovePlotter {
 public:
     explicit MovePlotter(RaceEngine& engine) : engine_(engine) {}
@@ -45,6 +48,7 @@ public:
 private:
     // What the check of one plotted space changed, to put back when it is taken back.
     struct Undo {
+        std::size_t index = 0;   // the entry of Moves it takes back
         int status = 0;
         int remainingChange = 0; // remaining move after the check minus before it
         int segment = 0;
@@ -52,7 +56,7 @@ private:
         int tires = 0;
         int brakeCost = 0;       // brake points the check itself spent
         int slipstream = 0;
-        std::vector<bool> laneUsed;
+        std::array<bool, SnapshotFileLanes> laneUsed{};
     };
 
     bool askYes(const char* title, const char* first, const char* second, int style);
@@ -62,12 +66,19 @@ private:
     // move ended in them.
     bool cornerRules(int location);
     void offerSlipstream(int location);
-    // Takes the last plotted space back; `keepRemaining` for a brake point that replaces it.
-    void dropLastSpace(bool keepRemaining);
+    // Step Back of the last plotted space.
+    void dropLastSpace();
+    // A brake point spent with no space left to move takes the last space back as such:
+    // a tire point spent overshooting is given back, nothing else of the space's check.
+    void brakeAwayLastSpace();
+    // Forgets the entries of spaces no longer plotted and everything of another game.
     void trimHistory();
+    // The entry of the last plotted space, when it was plotted in this run.
+    const Undo* lastUndo() const;
 
     RaceEngine& engine_;
-    std::vector<Undo> history_; // one entry per plotted space, Moves[1..]
+    std::vector<Undo> history_; // by rising Moves index
+    unsigned gameSerial_ = 0;   // the game the history belongs to
     int moveNumber_ = 0;        // counts ended moves, so a check can tell it ended the move
     int checkBrakeCost_ = 0;    // brake points spent by the check now running
 };

@@ -73,7 +73,7 @@ void RaceEngine::AddMoveSpace(int location)
 
 void RaceEngine::UseBrakePoint(int index)
 {
-    if (isPlotting() && race_.Rules.value(RuleKey::Braking) == 1)
+    if (isPlotting() && race_.Rules.isOn(RuleKey::Braking))
         plotter_.UseBrakePoint(index);
 }
 

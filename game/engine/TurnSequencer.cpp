@@ -62,7 +62,9 @@ void TurnSequencer::ContinueTurn()
         engine_.log().line(10, name + " has a fresh set of tires", Type::Pitting, Icon::TireWear, GameLogColor::Black);
         // The stop and the way out are the car's from its pit box: the snapshot may be
         // another car's (an engine roll after the move) and holds the tires before the
-        // stop, which the move out would otherwise spend again.
+        // stop, which the move out would otherwise spend again. So the whole snapshot is
+        // taken again, not only gear and tires: segment, stops, lap, lane flags and the
+        // slipstream become the car's own in its pit box as well.
         TakeSnapshot();
         engine_.issue("ROLL PITS WAIT");
         return;
@@ -77,7 +79,16 @@ void TurnSequencer::passTurn()
         engine_.issue("SHOW RSLT");
         return;
     }
+    advanceTurn();
+}
+
+void TurnSequencer::advanceTurn()
+{
+    RaceState& race = engine_.race();
     engine_.issue("DRVR ADVN");
+    // With no car left racing the advance has shown the results: no wait may follow them.
+    if (engine_.currentStep() == "SHOW RSLT")
+        return;
     if (race.CurrRound == 1) {
         engine_.issue("ROLL STRT WAIT");
     } else if (const Car* current = race.currentCar(); current && CarStatus::inRace(current->Status)) {
@@ -105,8 +116,12 @@ void TurnSequencer::SetCarRaceStatus(int carNumber, int status)
     if (!car || !CarStatus::inRace(car->Status))
         return;
     car->Status = status;
-    if (status < CarStatus::Finished)
+    // Whatever the status, the car leaves the track; a status below 20 (only a file sends
+    // one) files nothing.
+    if (status < CarStatus::Finished) {
+        car->Location = OutOfRaceLocation;
         return;
+    }
 
     int slot = -1;
     if (status == CarStatus::Finished) {
@@ -142,7 +157,7 @@ void TurnSequencer::TakeSnapshot()
     RaceState& race = engine_.race();
     const Car* car = race.currentCar();
     Snapshot& snap = race.Snapshot;
-    snap.clearLanes(static_cast<int>(race.Track.Lanes.size()));
+    snap.clearLanes();
     if (!car)
         return;
     snap.Segment = car->Segment;
@@ -214,11 +229,13 @@ void TurnSequencer::collisionRollDone()
     // Only a mover still racing with body points left rolls for its own collisions.
     const bool moverRollsOn =
         mover && CarStatus::inRace(mover->Status) && mover->Body >= 1 && race.Snapshot.Clsn > 0;
+    // The collision rolls over, the turn passes with the driver's comment, also when the
+    // mover was the last car racing.
     if (race.CurrCar == moverNumber) {
         if (moverRollsOn)
             engine_.issue("ROLL CLSN WAIT");
         else
-            passTurn();
+            advanceTurn();
         return;
     }
     const int victim = firstFlaggedCar(true, moverNumber);
@@ -228,7 +245,7 @@ void TurnSequencer::collisionRollDone()
         return;
     }
     if (!moverRollsOn) {
-        passTurn();
+        advanceTurn();
         return;
     }
     engine_.issue("DRVR " + std::to_string(moverNumber));

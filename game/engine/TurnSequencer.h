@@ -28,8 +28,10 @@ private:
     void engineRollDone();
     void goodPitDone();
     void badPitDone();
-    // "DRVR ADVN", then the next car's wait for this round.
+    // The results when no car is racing, else the advance to the next driver.
     void passTurn();
+    // "DRVR ADVN" and the wait of the next driver.
+    void advanceTurn();
     // The first car by number, other than `except`, still racing with the flag set; -1 for none.
     int firstFlaggedCar(bool collision, int except) const;
 

@@ -38,6 +38,13 @@ std::optional<double> fieldNumber(std::string_view field)
     return parseLeadingNumber(field.substr(i, end - i));
 }
 
+std::string_view trimBlanks(std::string_view field)
+{
+    const std::size_t start = field.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return {};
+    return field.substr(start, field.find_last_not_of(" \t") - start + 1);
+}
+
 bool isKnownEntryType(int code)
 {
     return (code >= 0 && code < GameLogFilterCount) || code == static_cast<int>(GameLogEntryType::AlwaysShown);
@@ -64,8 +71,9 @@ std::string formatRowLine(const GameLogRow& row)
     const bool plain = std::ranges::all_of(row.Text, [](char c) { return c >= ' ' && c < 0x7F; });
     std::string text = plain ? row.Text : utf8ToCp1252(row.Text);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    std::string line = std::to_string(static_cast<int>(row.EntryType)) + ',' +
-                       std::to_string(static_cast<int>(row.IconNumber)) + ',' + (row.CellFontBold ? "-1" : "0") +
+    std::string line = row.EntryTypeText.value_or(std::to_string(static_cast<int>(row.EntryType))) + ',' +
+                       row.IconText.value_or(std::to_string(static_cast<int>(row.IconNumber))) + ',' +
+                       (row.CellFontBold ? "-1" : "0") +
                        ',' + std::to_string(static_cast<std::int32_t>(row.CellForeColor)) + ",\"";
     line += text;
     line += '"';
@@ -92,6 +100,8 @@ GameLogRow parseRowLine(std::string_view line)
         if (!(r >= lo && r <= hi)) return std::nullopt;
         return static_cast<long long>(r);
     };
+    row.EntryTypeText = std::string(trimBlanks(fields[0]));
+    row.IconText = std::string(trimBlanks(fields[1]));
     if (auto type = whole(0, -32768, 32767))
         row.EntryType = isKnownEntryType(static_cast<int>(*type)) ? static_cast<GameLogEntryType>(*type)
                                                                    : GameLogEntryType::AlwaysShown;

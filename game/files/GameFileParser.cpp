@@ -156,7 +156,6 @@ private:
     {
         Snapshot& s = out_.Snapshot;
         take(s.Move, in_.int16());
-        s.LaneUsed.resize(SnapshotFileLanes, false);
         for (int lane = 0; lane < SnapshotFileLanes; ++lane)
             if (const auto v = in_.int16()) s.setLaneUsed(lane, *v != 0);
         for (int* field : {&s.Segment, &s.Stops, &s.Lap, &s.Clsn, &s.Tires, &s.Brakes, &s.Fuel, &s.Engine, &s.Gear,

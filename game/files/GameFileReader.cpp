@@ -171,8 +171,6 @@ void GameFileReader::commit(RaceState& race, RaceState& scratch, GameFileContent
     race.Results = contents.Results;
     race.Moves = std::move(contents.Moves);
     race.Snapshot = contents.Snapshot;
-    // The file keeps six lane flags; the race keeps one per lane of its track.
-    race.Snapshot.LaneUsed.resize(race.Track.Lanes.size(), false);
     race.GameLog.assign(std::move(contents.rounds));
     race.CurrRound = race.GameLog.lastRound();
     race.CurrStep = race.GameLog.stepCount(race.CurrRound) - 1;

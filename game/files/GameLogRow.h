@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,10 @@ struct GameLogRow {
     std::string Text;
     bool CellFontBold = false;
     BgrColor CellForeColor = GameLogColor::Black;
+    // A row read from a game file keeps its entry type and icon as the texts it was read
+    // with, written back unchanged; EntryType and IconNumber are what the log shows of them.
+    std::optional<std::string> EntryTypeText;
+    std::optional<std::string> IconText;
 
     friend bool operator==(const GameLogRow&, const GameLogRow&) = default;
 };

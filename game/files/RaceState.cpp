@@ -22,6 +22,7 @@ void RaceState::InitializeVariables(RaceWindowReset* window)
     Game.LeadChange = 0;
     if (window) window->clearCarPictures();
     Results = emptyResults();
+    ++GameSerial;
 }
 
 Car* RaceState::car(int number)

@@ -51,6 +51,9 @@ struct RaceState {
     std::vector<Hazard> Hazards;
     RuleTable Rules;
     float SpeedFactor = 1.0f;
+    // Counts the games built or loaded in this run (each InitializeVariables), so that what
+    // the engine keeps of a plotted move is never applied to another game.
+    unsigned GameSerial = 0;
 
     // Empties the race before a game is built or loaded: the track becomes one lane with
     // one empty space. Keeps the Game fields other than the pit colours and the

@@ -80,7 +80,8 @@ public:
     static RuleTable defaults();
 
     int value(std::string_view key) const;
-    bool isOn(std::string_view key) const { return value(key) != 0; }
+    // A switch is on only at 1; any other value a file may hold is off.
+    bool isOn(std::string_view key) const { return value(key) == 1; }
     bool set(std::string_view key, int value);
 
     int at(int position) const;

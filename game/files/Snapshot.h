@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <vector>
 
 namespace tvo {
 
@@ -12,7 +12,8 @@ inline constexpr int SnapshotFileLanes = 6;
 // the move restores it. Tires and Brakes are working copies spent while plotting.
 struct Snapshot {
     int Move = 0;                  // the movement roll
-    std::vector<bool> LaneUsed = std::vector<bool>(SnapshotFileLanes); // one flag per lane
+    // Lanes already used on the current straight; six whatever the track has, as in the file.
+    std::array<bool, SnapshotFileLanes> LaneUsed{};
     int Segment = 0;
     int Stops = 0;
     int Lap = 0;
@@ -24,8 +25,7 @@ struct Snapshot {
     int Gear = 0;
     int Slipstream = 0;            // 1 when a slipstream was taken this move
 
-    // Lanes outside the flag list count as unused, so a lane code from a file cannot
-    // index past it.
+    // Lanes outside the six count as unused, so a lane code from a file cannot index past them.
     bool laneUsed(int lane) const
     {
         return lane >= 0 && static_cast<std::size_t>(lane) < LaneUsed.size() && LaneUsed[lane];
@@ -35,8 +35,7 @@ struct Snapshot {
         if (lane >= 0 && static_cast<std::size_t>(lane) < LaneUsed.size())
             LaneUsed[lane] = used;
     }
-    // One cleared flag per lane of the loaded track; the file writer pads to six.
-    void clearLanes(int laneCount) { LaneUsed.assign(static_cast<std::size_t>(laneCount > 0 ? laneCount : 0), false); }
+    void clearLanes() { LaneUsed.fill(false); }
 
     bool operator==(const Snapshot&) const = default;
 };

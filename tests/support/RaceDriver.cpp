@@ -525,12 +525,7 @@ private:
         if (back.Moves != race_.Moves || back.CurrCar != race_.CurrCar || back.CurrPos != race_.CurrPos ||
             back.Results != race_.Results || !(back.rules == race_.Rules))
             return "game file changed the turn state";
-        // The file keeps six lane flags whatever the track has.
-        Snapshot read = back.Snapshot;
-        Snapshot live = race_.Snapshot;
-        read.LaneUsed.resize(SnapshotFileLanes);
-        live.LaneUsed.resize(SnapshotFileLanes);
-        if (!(read == live))
+        if (!(back.Snapshot == race_.Snapshot))
             return "game file changed the snapshot";
         for (int round = 0; round <= race_.CurrRound; ++round)
             if (static_cast<std::size_t>(round) >= back.rounds.size() ||
@@ -556,6 +551,19 @@ private:
 };
 
 } // namespace
+
+RaceSetup soakRace(std::uint64_t seed, SoakCheck check)
+{
+    RaceSetup setup;
+    setup.track = seed % 2 == 0 ? "Kestrel Bay.trk" : "Millbrook Park.trk";
+    setup.cars = 2 + static_cast<int>(seed % 19);
+    setup.laps = 1 + static_cast<int>((seed / 19) % 3);
+    setup.rules = seed % 4 != 0;
+    setup.seed = seed;
+    setup.roundTripEvery = check == SoakCheck::RoundTrips ? 97 : 0;
+    setup.reopenAt = check == SoakCheck::Reopen ? 1 + static_cast<int>((seed * 37) % 400) : 0;
+    return setup;
+}
 
 RaceOutcome playRace(const RaceSetup& setup)
 {

@@ -51,6 +51,14 @@ struct RaceOutcome {
     std::uint64_t logDigest = 0;                 // of every row's fields, in order
 };
 
+// What the soak checks beside the rules of the race: nothing more, the game file written
+// and read back every 97 actions, or the game saved once and reopened into a second engine.
+enum class SoakCheck { None, RoundTrips, Reopen };
+
+// The soak's race for a seed: either sample track, 2 to 20 cars, 1 to 3 laps, rules on or
+// off, and for Reopen a point of saving that depends on the seed.
+RaceSetup soakRace(std::uint64_t seed, SoakCheck check);
+
 // Plays a race from the grid rolls to the results through the engine's public operations
 // only, as players at the machine would: choosing an allowed gear, rolling, plotting among
 // the enabled move buttons, spending brake points, stepping back and resetting now and

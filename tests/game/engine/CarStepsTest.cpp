@@ -1,7 +1,6 @@
 #include "support/EngineKit.h"
 
 #include "game/engine/StepText.h"
-#include "game/log/Commentary.h"
 #include "track/LocationCode.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +86,8 @@ TEST(CarSteps, ShiftLinesNameTheGears)
 TEST(CarSteps, StartOutcomesAtTheirLimits)
 {
     struct Case {
-        bool badStarts;
-        bool flyingStarts;
+        int badStarts; // the switches: on at 1 only
+        int flyingStarts;
         int roll; // BadStartRoll 3, FlyingStartRoll 18
         int status;
         Steps tail;
@@ -101,6 +100,8 @@ TEST(CarSteps, StartOutcomesAtTheirLimits)
         {true, true, 18, CarStatus::FlyingStart, {"SHFT 1", "ROLL STRT 18"}, "GoodStartTmr"},
         {false, true, 3, CarStatus::Racing, {"SHFT 1", "ROLL STRT 3"}, "NormalStartTmr"},
         {true, false, 18, CarStatus::Racing, {"SHFT 1", "ROLL STRT 18"}, "NormalStartTmr"},
+        {2, 2, 3, CarStatus::Racing, {"SHFT 1", "ROLL STRT 3"}, "NormalStartTmr"},
+        {-1, -1, 18, CarStatus::Racing, {"SHFT 1", "ROLL STRT 18"}, "NormalStartTmr"},
     };
     for (const Case& c : cases) {
         CarKit kit(1);
@@ -200,12 +201,17 @@ TEST(CarSteps, LastPointOfAKindWritesItsSecondLine)
     struct Case {
         const char* step;
         int Car::*counter;
-        CommentaryKind kindAtZero; // or a fixed line for brakes
+        const char* lineAtZero;
+        GameLogEntryType type;
+        GameLogIcon icon;
     };
     const Case cases[] = {
-        {"WEAR TIRE", &Car::Tires, CommentaryKind::SpunOut},
-        {"WEAR FUEL", &Car::Fuel, CommentaryKind::GearSkippingLost},
-        {"WEAR BRAK", &Car::Brakes, CommentaryKind::BrakePoint},
+        {"WEAR TIRE", &Car::Tires, "                    'Driver 0 has spun out!'", GameLogEntryType::Comments,
+         GameLogIcon::SpinOut},
+        {"WEAR FUEL", &Car::Fuel, "                    'Driver 0 has lost the ability to skip gears!'",
+         GameLogEntryType::Comments, GameLogIcon::LostAbility},
+        {"WEAR BRAK", &Car::Brakes, "                    'Driver 0 no longer has the ability to brake!'",
+         GameLogEntryType::Comments, GameLogIcon::LostAbility},
     };
     for (const Case& c : cases) {
         CarKit kit;
@@ -215,14 +221,10 @@ TEST(CarSteps, LastPointOfAKindWritesItsSecondLine)
         EXPECT_EQ(kit.race.Cars[0].*c.counter, 0);
         EXPECT_TRUE(kit.view.called("StartScreenFlash 1"));
         const GameLogRow& last = kit.log.rows.back();
-        if (c.counter == &Car::Brakes) {
-            EXPECT_EQ(last.Text, "                    'Driver 0 no longer has the ability to brake!'");
-            EXPECT_EQ(last.IconNumber, GameLogIcon::LostAbility);
-        } else {
-            EXPECT_EQ(last.Text, commentaryLogRow(c.kindAtZero, kit.race.Cars, 0, 0, CommentaryStyle::StandardInfo,
-                                                  kit.random)
-                                     ->Text);
-        }
+        EXPECT_EQ(last.Text, c.lineAtZero);
+        EXPECT_EQ(last.EntryType, c.type) << c.step;
+        EXPECT_EQ(last.IconNumber, c.icon) << c.step;
+        EXPECT_EQ(last.CellForeColor, GameLogColor::Red) << c.step;
         // An empty counter never goes below 0.
         const std::size_t rows = kit.log.rows.size();
         kit.step(c.step);

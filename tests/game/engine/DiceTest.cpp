@@ -1,7 +1,6 @@
 #include "support/ClassBuilder.h"
 #include "support/EngineKit.h"
 
-#include "game/log/Commentary.h"
 #include "track/LocationCode.h"
 
 #include <gtest/gtest.h>
@@ -214,19 +213,25 @@ TEST(Dice, CollisionOutcomesByMarginAndRoadHolding)
         bool roadHolding;
         bool victim; // car 1 rolls, else the moving car 0
         Steps tail;
-        CommentaryKind kind;
+        const char* comment; // the standard phrase of the outcome
         GameLogIcon icon;
         std::size_t hazards;
     };
-    using K = CommentaryKind;
     const Case cases[] = {
-        {5, true, true, {"ROLL CLSN 5", "WEAR BODY"}, K::Collision, GameLogIcon::WarningComment, 1},
-        {5, false, true, {"ROLL CLSN 5", "WEAR BODY"}, K::Collision, GameLogIcon::WarningComment, 0},
-        {4, true, false, {"ROLL CLSN 4", "WEAR BODY"}, K::CollisionMovingCar, GameLogIcon::WarningComment, 1},
-        {6, true, true, {"DRVR 1", "ROLL CLSN 6"}, K::NarrowEscape, GameLogIcon::AnnouncerComment, 0},
-        {6, true, false, {"DRVR 0", "ROLL CLSN 6"}, K::NarrowEscapeMovingCar, GameLogIcon::AnnouncerComment, 0},
-        {7, true, true, {"DRVR 1", "ROLL CLSN 7"}, K::CollisionAvoided, GameLogIcon::AnnouncerComment, 0},
-        {20, true, false, {"DRVR 0", "ROLL CLSN 20"}, K::CollisionAvoidedMovingCar, GameLogIcon::AnnouncerComment, 0},
+        {5, true, true, {"ROLL CLSN 5", "WEAR BODY"}, "Driver 1 has collided with Driver 0!",
+         GameLogIcon::WarningComment, 1},
+        {5, false, true, {"ROLL CLSN 5", "WEAR BODY"}, "Driver 1 has collided with Driver 0!",
+         GameLogIcon::WarningComment, 0},
+        {4, true, false, {"ROLL CLSN 4", "WEAR BODY"}, "Driver 0 has collided with another car!",
+         GameLogIcon::WarningComment, 1},
+        {6, true, true, {"DRVR 1", "ROLL CLSN 6"}, "Driver 1 barely avoided a collision with Driver 0!",
+         GameLogIcon::AnnouncerComment, 0},
+        {6, true, false, {"DRVR 0", "ROLL CLSN 6"}, "Driver 0 barely avoided a collision!",
+         GameLogIcon::AnnouncerComment, 0},
+        {7, true, true, {"DRVR 1", "ROLL CLSN 7"}, "Driver 1 avoided a collision with Driver 0",
+         GameLogIcon::AnnouncerComment, 0},
+        {20, true, false, {"DRVR 0", "ROLL CLSN 20"}, "Driver 0 avoided a collision", GameLogIcon::AnnouncerComment,
+         0},
     };
     for (const Case& c : cases) {
         RoundTwo kit;
@@ -246,11 +251,7 @@ TEST(Dice, CollisionOutcomesByMarginAndRoadHolding)
                                     std::to_string(c.roll) + " for possible collision");
         EXPECT_EQ(rows[1].IconNumber, c.icon) << label;
         EXPECT_EQ(rows[1].EntryType, GameLogEntryType::Comments) << label;
-        EXPECT_EQ(rows[1].Text, "                    '" +
-                                    GetCommentary(c.kind, kit.race.Cars, roller, 0,
-                                                  CommentaryStyle::StandardInfo, kit.random) +
-                                    "'")
-            << label;
+        EXPECT_EQ(rows[1].Text, "                    '" + std::string(c.comment) + "'") << label;
         EXPECT_EQ(kit.race.Hazards.size(), c.hazards) << label;
         // Only the moving car's own roll counts off one of its possible collisions.
         EXPECT_EQ(kit.race.Snapshot.Clsn, c.victim ? 2 : 1) << label;

@@ -1,6 +1,7 @@
 #include "support/MoveKit.h"
 
 #include "track/LocationCode.h"
+#include "track/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,19 @@ TEST(AcceptMove, LapStatisticsCountTheCrossingSpaceInTheNewLap)
     EXPECT_FLOAT_EQ(car.TotalSpeed[2], 2 * (27 + (41 - 27) / 2.0f));
     EXPECT_FLOAT_EQ(car.AvgSpeed[2], 34);
     EXPECT_FLOAT_EQ(car.SpacesPerRound, 1.5f);
+}
+
+TEST(AcceptMove, LapSpeedSumsAddInSinglePrecisionFromLeftToRight)
+{
+    MoveKit kit;
+    kit.race.Rules.set(RuleKey::Collisions, 0);
+    kit.race.RaceClass.GearDice[3].Speeds.assign(8, 119.5f);
+    kit.place(0, code(K::Middle, 1), 3, 1);
+    kit.car(0).Speed = 33.3f;
+    kit.car(0).TotalSpeed[1] = 1971.7f;
+    kit.startMove(0, 4);
+    accept(kit, laneRun(K::Middle, 1, 5));
+    EXPECT_EQ(formatReal(kit.car(0).TotalSpeed[1]), "2277.301");
 }
 
 TEST(AcceptMove, CornerStops)

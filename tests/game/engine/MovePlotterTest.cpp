@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tvo::test {
@@ -114,7 +115,8 @@ TEST(ValidateMoveSpace, CornerStopsAndTires)
          {}, {"MOVE WAIT"},
          [](MoveKit& k) {
              EXPECT_EQ(k.race.Snapshot.Tires, 8);
-             EXPECT_TRUE(k.race.Snapshot.laneUsed(K::Left) && k.race.Snapshot.laneUsed(K::Right));
+             // All six flags, also those beyond the track's five lanes, as the file has them.
+             EXPECT_EQ(k.race.Snapshot.LaneUsed, (std::array<bool, 6>{true, true, true, true, true, true}));
          }},
         {"the last tire with spaces to go, Yes", owingKinkStop(1), 4, {Ahead, Ahead}, {vbYes}, 2,
          CarStatus::TireFailure, {"Elimination Alert"},
@@ -181,6 +183,49 @@ TEST(ValidateMoveSpace, CornerStopsAndTires)
         run(c);
 }
 
+TEST(ValidateMoveSpace, WearOfAMoveThatEndsTheCarsRaceIsSpent)
+{
+    const std::string tireLine = "                    Driver 0 used a tire point!";
+    {
+        // Out of the Kink still owing its stop on the last lap, over the line.
+        MoveKit kit;
+        owingKinkStop(10)(kit);
+        kit.place(0, code(K::Middle, 15), 3, 2);
+        kit.place(1, code(K::Left, 10));
+        kit.startMove(0, 5);
+        kit.straight(5);
+        kit.engine->AcceptMove();
+        EXPECT_EQ(kit.car(0).Status, CarStatus::Finished);
+        EXPECT_EQ(std::ranges::count(kit.stepsSinceMove(), std::string("WEAR TIRE")), 5);
+        EXPECT_EQ(kit.car(0).Tires, 5);
+        EXPECT_EQ(std::ranges::count(kit.log.texts(), tireLine), 5);
+    }
+    {
+        // A brake point spent on the way to the line.
+        MoveKit kit;
+        kit.place(0, code(K::Middle, 18), 3, 2);
+        kit.place(1, code(K::Left, 10));
+        kit.startMove(0, 3);
+        const int brakes = kit.car(0).Brakes;
+        kit.engine->UseBrakePoint(0);
+        kit.straight(2);
+        kit.engine->AcceptMove();
+        EXPECT_EQ(kit.stepsSinceMove(), (Steps{"STAT 0 20", "MOVE 1019   1000", "WEAR BRAK", "DRVR 1", "ROLL GEAR WAIT"}));
+        EXPECT_EQ(kit.car(0).Brakes, brakes - 1);
+    }
+    {
+        // Eliminated by its last tire point: status 21, and the point is spent.
+        MoveKit kit;
+        owingKinkStop(1)(kit);
+        kit.messages.answer(vbYes);
+        kit.startMove(0, 4);
+        kit.straight(2);
+        EXPECT_EQ(kit.car(0).Status, CarStatus::TireFailure);
+        EXPECT_EQ(kit.car(0).Tires, 0);
+        EXPECT_EQ(std::ranges::count(kit.log.texts(), tireLine), 1);
+    }
+}
+
 // Car 0 in gear 3 two spaces behind car 1 on Middle.
 std::function<void(MoveKit&)> behindCar(int otherGear, int otherSpace = 4)
 {
@@ -218,6 +263,19 @@ TEST(ValidateMoveSpace, Slipstreams)
              k.engine->StepBack();
              EXPECT_EQ(k.race.Snapshot.Brakes, k.car(0).Brakes);
              EXPECT_EQ(k.remaining(), 1);
+         }},
+        {"a brake point spent with none left to move keeps the corner's brake point", behindCar(3, 5), 3,
+         {Ahead, Ahead, Ahead, Side0, Ahead, Ahead}, {vbYes}, 0, 0, {"Slipstream Possible"}, {"MOVE WAIT"},
+         [](MoveKit& k) {
+             const std::size_t plotted = k.race.Moves.size();
+             k.engine->UseBrakePoint(0);
+             EXPECT_EQ(k.race.Moves.size(), plotted - 1);
+             EXPECT_EQ(k.race.Snapshot.Brakes, k.car(0).Brakes - 2);
+             EXPECT_EQ(k.remaining(), 0);
+             const int brakes = k.car(0).Brakes;
+             k.engine->AcceptMove();
+             EXPECT_EQ(std::ranges::count(k.stepsSinceMove(), std::string("WEAR BRAK")), 2);
+             EXPECT_EQ(k.car(0).Brakes, brakes - 2);
          }},
         {"ending in a corner without brake points resets the move",
          [](MoveKit& k) {

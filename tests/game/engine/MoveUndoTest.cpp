@@ -1,5 +1,6 @@
 #include "support/MoveKit.h"
 
+#include "game/engine/StepResume.h"
 #include "track/LocationCode.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,56 @@ TEST(MoveUndo, BrakePointsNeverGoBelowNone)
     kit.race.Rules.set(RuleKey::Braking, 0);
     kit.engine->BrakePicClick(0);
     EXPECT_EQ(kit.remaining(), 4);
+}
+
+// Opens `saved` into the kit's race as the game file reader does: the race is reset, then
+// holds the saved game, the die shows what is left to move and the move wait is resumed.
+void openGame(MoveKit& kit, const RaceState& saved, int remaining)
+{
+    kit.race.InitializeVariables();
+    const unsigned serial = kit.race.GameSerial;
+    kit.race = saved;
+    kit.race.GameSerial = serial;
+    kit.engine->setRemainingMove(remaining);
+    ResumeLastStep(*kit.engine);
+}
+
+TEST(MoveUndo, SpacesPlottedBeforeTheGameWasOpenedStepBackOneEach)
+{
+    MoveKit played;
+    played.place(0, code(K::Middle, 1));
+    played.startMove(0, 7);
+    played.straight(3);
+    MoveKit opened;
+    openGame(opened, played.race, played.remaining());
+    const Snapshot atOpening = opened.race.Snapshot;
+    opened.straight(1);
+    std::vector<int> die;
+    for (int i = 0; i < 4; ++i) {
+        opened.engine->StepBack();
+        die.push_back(opened.remaining());
+    }
+    EXPECT_EQ(die, (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(opened.race.Moves, (std::vector<int>{code(K::Middle, 1)}));
+    EXPECT_EQ(opened.race.Snapshot, atOpening);
+}
+
+TEST(MoveUndo, AnOpenedGameTakesNothingFromThePreviousGamesMove)
+{
+    MoveKit saved;
+    saved.place(0, code(K::Middle, 1));
+    saved.car(0).Tires = 3;
+    saved.startMove(0, 7);
+    saved.straight(3);
+    MoveKit kit; // the same move played before in another game, with the class's tires
+    kit.place(0, code(K::Middle, 1));
+    kit.startMove(0, 7);
+    kit.straight(4);
+    openGame(kit, saved.race, saved.remaining());
+    for (int i = 0; i < 3; ++i)
+        kit.engine->StepBack();
+    EXPECT_EQ(kit.race.Snapshot.Tires, 3);
+    EXPECT_EQ(kit.remaining(), 7);
 }
 
 TEST(MoveUndo, MoveInputOnlyWhilePlotting)

@@ -42,6 +42,20 @@ TEST(StepResume, AfterACompletedStepThePauseOfItsRollRunsAgain)
     }
 }
 
+TEST(StepResume, StartPausesTakeTheSwitchesAsOnAtOneOnly)
+{
+    for (const int value : {1, 2, -1}) {
+        RuleTable rules = RuleTable::defaults();
+        rules.set(RuleKey::BadStarts, value);
+        rules.set(RuleKey::FlyingStarts, value);
+        rules.set(RuleKey::BadStartRoll, 3);
+        rules.set(RuleKey::FlyingStartRoll, 18);
+        const bool on = value == 1;
+        EXPECT_EQ(pauseOfRollResult("ROLL STRT 2", rules), on ? RollTimer::BadStartTmr : RollTimer::NormalStartTmr);
+        EXPECT_EQ(pauseOfRollResult("ROLL STRT 19", rules), on ? RollTimer::GoodStartTmr : RollTimer::NormalStartTmr);
+    }
+}
+
 TEST(StepResume, APendingStepIsAskedAgain)
 {
     EngineKit kit;

@@ -97,6 +97,26 @@ TEST(TurnSequencer, MoverThatCrashedOnItsRollIsNotAskedAgain)
                                  "DRVR 1", "ROLL GEAR WAIT"}));
 }
 
+TEST(TurnSequencer, LastMoverCrashingOnItsOwnRollCommentsBeforeTheResults)
+{
+    AfterMove kit;
+    kit.options.DriverCommChk = true;
+    kit.shell.comments = {"ouch"};
+    kit.step("STAT 1 20");
+    kit.step("STAT 2 21");
+    kit.race.Cars[0].ClsnFlag = true;
+    kit.race.Cars[0].Body = 1;
+    kit.race.Snapshot.Clsn = 1;
+    kit.engine->turns().ContinueTurn();
+    kit.roll(1);
+    kit.engine->SkipRollDelay();
+    kit.timers.advance(1);
+    EXPECT_EQ(kit.turn(), (Steps{"STAT 1 20", "STAT 2 21", "DRVR 0", "ROLL CLSN 1", "STAT 0 22", "WEAR BODY",
+                                 "SHOW RSLT"}));
+    EXPECT_EQ(kit.shell.commentsAsked, 1);
+    EXPECT_EQ(kit.log.texts().end()[-1], "     Driver 0: ouch");
+}
+
 TEST(TurnSequencer, BlockingCrashThatDamagedTheCarAheadMovesOnWithASkip)
 {
     AfterMove kit;
@@ -161,6 +181,32 @@ TEST(TurnSequencer, PitStopGivesFreshTiresAndAsksForThePitRoll)
     kit.roll(15); // a slow stop
     kit.fire(RollTimer::BadPitTmr);
     EXPECT_EQ(kit.turn(), (Steps{"SHFT 4", "ROLL PITS 15", "DRVR 1", "ROLL GEAR WAIT"}));
+}
+
+TEST(TurnSequencer, PitStopTakesTheWholeSnapshotOfTheCarInItsPitBox)
+{
+    AfterMove kit;
+    Car& car = kit.race.Cars[0];
+    car.Status = CarStatus::InPits;
+    car.Location = makeCode(1, 4);
+    car.Segment = 4;
+    car.Stops = 0;
+    car.Lap = 2;
+    car.Gear = 3;
+    Snapshot& snap = kit.race.Snapshot; // left by another car's engine roll
+    snap.Segment = 7;
+    snap.Stops = 2;
+    snap.Lap = 1;
+    snap.LaneUsed.fill(true);
+    snap.Slipstream = 1;
+    snap.Gear = 3;
+    kit.engine->turns().ContinueTurn();
+    EXPECT_EQ(snap.Segment, 4);
+    EXPECT_EQ(snap.Stops, 0);
+    EXPECT_EQ(snap.Lap, 2);
+    EXPECT_EQ(snap.LaneUsed, (std::array<bool, 6>{false, true, false, false, false, false}));
+    EXPECT_EQ(snap.Slipstream, 0);
+    EXPECT_EQ(snap.Tires, car.Tires);
 }
 
 TEST(TurnSequencer, SlowPitStopPassesTheTurnToTheRoundsRoll)
@@ -255,6 +301,16 @@ TEST(TurnSequencer, FinishersAndRetiredCarsAreFiledFromBothEnds)
 
     kit.engine->turns().ContinueTurn();
     EXPECT_EQ(kit.steps(2).back(), "SHOW RSLT");
+}
+
+TEST(TurnSequencer, AStatusBelowTwentyFromAFileTakesTheCarOffTheTrackAndFilesNothing)
+{
+    AfterMove kit;
+    kit.race.Cars[1].Location = makeCode(0, 3);
+    kit.step("STAT 1 5");
+    EXPECT_EQ(kit.race.Cars[1].Status, 5);
+    EXPECT_EQ(kit.race.Cars[1].Location, OutOfRaceLocation);
+    EXPECT_EQ(kit.race.Results, RaceState::emptyResults());
 }
 
 } // namespace

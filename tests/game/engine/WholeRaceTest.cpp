@@ -74,5 +74,21 @@ TEST(WholeRace, TheDieAnimationRecordsTheSameRace)
     }
 }
 
+// The soak's reopened races over a block of seeds, among them seeds whose grid rolls
+// once came out otherwise after reopening.
+class ReopenedSoak : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReopenedSoak, EveryRacePlaysOnIdenticallyToTheResults)
+{
+    constexpr int SeedsPerBlock = 50;
+    const int first = 5640 + GetParam() * SeedsPerBlock;
+    for (int seed = first; seed < first + SeedsPerBlock; ++seed) {
+        const RaceOutcome outcome = playRace(soakRace(static_cast<std::uint64_t>(seed), SoakCheck::Reopen));
+        EXPECT_TRUE(outcome.finished && outcome.failure.empty()) << "seed " << seed << ": " << outcome.failure;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeedBlocks, ReopenedSoak, ::testing::Range(0, 4));
+
 } // namespace
 } // namespace tvo::test

@@ -75,6 +75,17 @@ TEST_F(GameFileReaderTest, SaveOpenSaveIsIdenticalButForTheDateLine)
     EXPECT_TRUE(boxes.calls().empty());
 }
 
+TEST_F(GameFileReaderTest, AllSixLaneFlagsSurviveOpenAndSaveOnATrackOfFewerLanes)
+{
+    RaceState original = raceWithoutMail();
+    original.Snapshot.setLaneUsed(5, true);
+    host.local = "player1@example.org";
+    ASSERT_EQ(open(writeGameFile(original, {}, goldenStamp())), GameFileOpenResult::Opened);
+    ASSERT_LT(race.Track.Lanes.size(), 6u);
+    EXPECT_EQ(race.Snapshot, original.Snapshot);
+    EXPECT_EQ(saved(), writeGameFile(original, host.rows, goldenStamp()));
+}
+
 TEST_F(GameFileReaderTest, GoldenFileOpensAndResumesWithoutItsMailingRecords)
 {
     host.local = "PLAYER1@example.org";
@@ -279,6 +290,9 @@ TEST(GameFileRows, RowLinesKeepCommasAndQuotesInTheirText)
     EXPECT_EQ(odd.EntryType, GameLogEntryType::AlwaysShown);
     EXPECT_EQ(odd.IconNumber, GameLogIcon::None);
     EXPECT_EQ(odd.Text, "unclosed");
+    // Shown as a row of every filter without a picture, written back as it was read.
+    EXPECT_EQ(formatRowLine(odd), "77,500,0,0,\"unclosed\"");
+    EXPECT_EQ(formatRowLine(parseRowLine(" 3x , 7.5 ,0,0,\"t\"")), "3x,7.5,0,0,\"t\"");
     EXPECT_EQ(parseRowLine("1,0,0,0,plain text").Text, "plain text");
 }
 

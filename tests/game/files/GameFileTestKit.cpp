@@ -61,7 +61,7 @@ RaceState goldenRace()
     race.Results[19] = 0;
     race.Moves = {1004, 1005, 6};
     race.Snapshot.Move = 7;
-    race.Snapshot.LaneUsed = {true, false, true};
+    race.Snapshot.LaneUsed = {true, false, true, false, false, false};
     race.Snapshot.Lap = 2;
     race.Snapshot.Tires = 9;
     race.Snapshot.Brakes = 5;

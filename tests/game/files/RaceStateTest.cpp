@@ -121,18 +121,17 @@ TEST(RaceStateTest, CarAccessIsChecked)
     EXPECT_EQ(race.movingCar(), nullptr);
 }
 
-TEST(SnapshotTest, LaneFlagsFollowTheTrackAndIgnoreBadLanes)
+TEST(SnapshotTest, LaneFlagsAreSixWhateverTheTrackAndIgnoreBadLanes)
 {
     Snapshot snapshot;
-    EXPECT_EQ(snapshot.LaneUsed.size(), 6u);
-    snapshot.clearLanes(4);
-    EXPECT_EQ(snapshot.LaneUsed.size(), 4u);
-    snapshot.setLaneUsed(3, true);
-    snapshot.setLaneUsed(4, true);
+    snapshot.setLaneUsed(5, true);
+    snapshot.setLaneUsed(6, true);
     snapshot.setLaneUsed(-1, true);
-    EXPECT_TRUE(snapshot.laneUsed(3));
-    EXPECT_FALSE(snapshot.laneUsed(4));
+    EXPECT_TRUE(snapshot.laneUsed(5));
+    EXPECT_FALSE(snapshot.laneUsed(6));
     EXPECT_FALSE(snapshot.laneUsed(-1));
+    snapshot.clearLanes();
+    EXPECT_EQ(snapshot, Snapshot{});
 }
 
 TEST(GameLogTest, StepsAppendOverwriteAndStayInRange)

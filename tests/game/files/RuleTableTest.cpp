@@ -70,8 +70,10 @@ TEST(RuleTableTest, LookupBySameKeyOrPositionAndUnknownsAreHarmless)
     EXPECT_FALSE(rules.setAt(35, 5));
     EXPECT_EQ(rules.at(35), 0);
     EXPECT_EQ(rules.values().size(), 34u);
-    EXPECT_TRUE(rules.isOn(RuleKey::CollisionRoll));
     EXPECT_FALSE(rules.isOn(RuleKey::Blocking));
+    // A switch is on at 1 only.
+    for (const int value : {1, 2, -1, 5})
+        EXPECT_EQ(rules.set(RuleKey::Blocking, value) && rules.isOn(RuleKey::Blocking), value == 1) << value;
 }
 
 } // namespace
