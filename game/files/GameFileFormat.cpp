@@ -45,6 +45,14 @@ std::string_view trimBlanks(std::string_view field)
     return field.substr(start, field.find_last_not_of(" \t") - start + 1);
 }
 
+// A hidden column's text as read, kept only where it is not the number the log shows.
+std::optional<std::string> textUnlessShown(std::string_view field, int shown)
+{
+    const std::string text(trimBlanks(field));
+    if (text == std::to_string(shown)) return std::nullopt;
+    return text;
+}
+
 bool isKnownEntryType(int code)
 {
     return (code >= 0 && code < GameLogFilterCount) || code == static_cast<int>(GameLogEntryType::AlwaysShown);
@@ -100,13 +108,13 @@ GameLogRow parseRowLine(std::string_view line)
         if (!(r >= lo && r <= hi)) return std::nullopt;
         return static_cast<long long>(r);
     };
-    row.EntryTypeText = std::string(trimBlanks(fields[0]));
-    row.IconText = std::string(trimBlanks(fields[1]));
     if (auto type = whole(0, -32768, 32767))
         row.EntryType = isKnownEntryType(static_cast<int>(*type)) ? static_cast<GameLogEntryType>(*type)
                                                                    : GameLogEntryType::AlwaysShown;
     if (auto icon = whole(1, -32768, 32767))
         row.IconNumber = *icon >= 0 && *icon <= GameLogIconCount ? static_cast<GameLogIcon>(*icon) : GameLogIcon::None;
+    row.EntryTypeText = textUnlessShown(fields[0], static_cast<int>(row.EntryType));
+    row.IconText = textUnlessShown(fields[1], static_cast<int>(row.IconNumber));
     if (auto bold = whole(2, -32768, 32767)) row.CellFontBold = *bold != 0;
     if (auto color = whole(3, -2147483648.0, 4294967295.0))
         row.CellForeColor = static_cast<BgrColor>(static_cast<std::uint32_t>(*color));

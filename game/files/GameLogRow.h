@@ -133,8 +133,8 @@ struct GameLogRow {
     std::string Text;
     bool CellFontBold = false;
     BgrColor CellForeColor = GameLogColor::Black;
-    // A row read from a game file keeps its entry type and icon as the texts it was read
-    // with, written back unchanged; EntryType and IconNumber are what the log shows of them.
+    // A row read from a game file keeps its entry type and icon texts where they are not
+    // the numbers the log shows (EntryType, IconNumber), to write them back unchanged.
     std::optional<std::string> EntryTypeText;
     std::optional<std::string> IconText;
 
