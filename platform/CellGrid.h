@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MouseButton.h"
 #include "platform/Units.h"
 
 #include <functional>
@@ -20,8 +21,6 @@ enum class CellAlignment {
     RightCenter,
     RightBottom,
 };
-
-enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 // Font sizes are in points as the grids state them (8.25, 9, 10); the view turns them
 // into pixel sizes at 96 dpi so that text fits the fixed row heights on any screen.

@@ -2,6 +2,7 @@
 
 #include "game/shell/EngineOptionsFill.h"
 #include "game/shell/Torvalo_Options.h"
+#include "game/view/QtMoveFrame.h"
 #include "platform/QtColor.h"
 #include "platform/QtSurfaceWidget.h"
 
@@ -73,7 +74,10 @@ void Torvalo::showTurnControls()
     dieRollLbl_->setVisible(controls.DieLabelVisible);
     dieRollLbl_->setText(QString::number(controls.RemainingMove));
     dieRollLbl_->setStyleSheet(QStringLiteral("color: %1").arg(toQColor(controls.DieLabelColor).name()));
-    moveFrm_->setVisible(controls.MoveFrameVisible);
+    moveFrm_->mirror(controls);
 }
+
+// The Corner Properties dialog opens here once it exists; the press has set the drag points.
+void Torvalo::ShowCornerProp(int) {}
 
 } // namespace tvo

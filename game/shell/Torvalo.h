@@ -12,6 +12,7 @@
 #include "game/shell/TorvaloFileHost.h"
 #include "game/shell/TorvaloLogPort.h"
 #include "game/shell/TorvaloShellPort.h"
+#include "game/shell/TorvaloViewInput.h"
 #include "game/shell/TorvaloViewPort.h"
 #include "game/shell/TorvaloWindowReset.h"
 #include "game/shell/WindowLayout.h"
@@ -36,7 +37,11 @@ class QToolBar;
 namespace tvo {
 
 class QtCellGrid;
+class QtDrawAreaMouse;
+class QtMoveFrame;
 class QtSurfaceWidget;
+class QtViewScrollBars;
+class TrackClicks;
 class Torvalo_Options;
 
 // The race game's main window; it lives for the whole run. It owns the race state, the
@@ -64,6 +69,8 @@ public:
     // Mirrors the engine's turn state into the widgets.
     void showTurnControls();
     void ArrangePanels();
+    // The Corner Properties dialog of corner k, asked for by a press on its sign.
+    void ShowCornerProp(int corner);
 
     // The unsaved-changes flag behind "&Save Game" and the "SaveGame" button.
     bool unsaved() const { return unsaved_; }
@@ -93,6 +100,7 @@ private:
     friend class TorvaloFileHost;
     friend class TorvaloLogPort;
     friend class TorvaloShellPort;
+    friend class TorvaloViewInput;
     friend class TorvaloViewPort;
     friend class TorvaloWindowReset;
 
@@ -102,9 +110,8 @@ private:
     void placeWidgets(const WindowPlacement& placement);
     void stretchGridColumns();
     int scrollBarExtent() const;
-    // The scroll bars show the viewport's bar numbers.
-    void mirrorScrollBars();
-    bool drawAreaMouse(QEvent* event);
+    // The track view's mouse, its scroll bars and the move frame bound to the viewport and the engine.
+    void bindTrackInput();
     QCursor modeCursor() const;
     // Torvalo_Menus.cpp
     void createMenus();
@@ -135,6 +142,7 @@ private:
     RaceState race_;
     TorvaloLogPort logPort_{*this};
     TorvaloViewPort viewPort_{*this};
+    TorvaloViewInput viewInput_{*this};
     TorvaloShellPort shellPort_{*this};
     TorvaloFileHost fileHost_{*this};
     TorvaloWindowReset windowReset_{*this};
@@ -144,6 +152,7 @@ private:
     std::unique_ptr<GameFileReader> reader_;
     Viewport viewport_{viewPort_};
     WindowLayout layout_;
+    std::unique_ptr<TrackClicks> trackClicks_;
     std::optional<RaceTrackDisplay> trackDisplay_; // of the loaded track
     bool unsaved_ = false;
     bool shutDown_ = false;
@@ -161,7 +170,9 @@ private:
     QScrollBar* drawAreaVScroll_ = nullptr;
     QGroupBox* bigDieFrm_ = nullptr;
     QLabel* dieRollLbl_ = nullptr;
-    QGroupBox* moveFrm_ = nullptr;
+    QtMoveFrame* moveFrm_ = nullptr;
+    QtViewScrollBars* scrollBars_ = nullptr;
+    QtDrawAreaMouse* drawAreaMouse_ = nullptr;
     QWidget* driverCardFrm_ = nullptr;
     QWidget* gameInfoFrm_ = nullptr;
     std::array<QPushButton*, 3> infoButtons_{}; // GameLogBtn, CurrStandBtn, StartGridBtn

@@ -2,6 +2,7 @@
 
 #include "game/engine/StepResume.h"
 #include "game/shell/Torvalo.h"
+#include "game/view/QtViewScrollBars.h"
 
 #include <QWidget>
 
@@ -31,7 +32,7 @@ void TorvaloFileHost::showTrackDisplay(const RaceTrackDisplay& display)
         window_.viewport().setScrollRange(ScrollAxis::Horizontal, *display.DrawAreaHScroll);
     if (display.DrawAreaVScroll)
         window_.viewport().setScrollRange(ScrollAxis::Vertical, *display.DrawAreaVScroll);
-    window_.mirrorScrollBars();
+    window_.scrollBars_->showRanges();
 }
 
 void TorvaloFileHost::setCarPictures(const std::vector<CarPictureFiles>&) {}

@@ -1,10 +1,11 @@
 #include "game/shell/TorvaloViewPort.h"
 
 #include "game/shell/Torvalo.h"
+#include "game/view/QtViewScrollBars.h"
+#include "game/view/SpaceCentre.h"
 #include "platform/QtSurfaceWidget.h"
 #include "platform/Units.h"
 
-#include <QScrollBar>
 
 namespace tvo {
 
@@ -16,15 +17,13 @@ void TorvaloViewPort::RefreshView(int) {}
 
 void TorvaloViewPort::CenterOnCar(int car)
 {
-    const RaceState& race = window_.race();
-    const Car* shown = race.car(car);
-    std::optional<WorldPos> centre;
-    if (const Space* space = shown ? race.Track.spaceAt(shown->Location) : nullptr)
-        centre = WorldPos{space->Vtx[0].X, space->Vtx[0].Y};
-    window_.viewport().centerOnSpace(centre);
+    window_.viewport().centerOnSpace(carCentre(window_.race(), car));
 }
 
-void TorvaloViewPort::AutoScrollToSpace(int) {}
+void TorvaloViewPort::AutoScrollToSpace(int location)
+{
+    window_.viewport().AutoScrollToSpace(spaceCentre(window_.race().Track, location));
+}
 
 void TorvaloViewPort::PaintMoveOptions(int, BgrColor, int) {}
 
@@ -58,9 +57,8 @@ void TorvaloViewPort::DrawTrackOutline() {}
 
 void TorvaloViewPort::scrollValueSet(ScrollAxis axis, int value)
 {
-    QScrollBar* bar = axis == ScrollAxis::Horizontal ? window_.drawAreaHScroll_ : window_.drawAreaVScroll_;
-    const QSignalBlocker quiet(bar);
-    bar->setValue(value);
+    if (window_.scrollBars_)
+        window_.scrollBars_->valueSet(axis, value);
 }
 
 } // namespace tvo

@@ -1,5 +1,9 @@
 #include "game/shell/Torvalo.h"
 
+#include "game/view/QtDrawAreaMouse.h"
+#include "game/view/QtMoveFrame.h"
+#include "game/view/QtViewScrollBars.h"
+#include "game/view/TrackClicks.h"
 #include "pictures/Pictures.h"
 #include "platform/QtCellGrid.h"
 #include "platform/QtSurfaceWidget.h"
@@ -8,7 +12,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -37,20 +40,27 @@ void Torvalo::createWidgets()
     central_->installEventFilter(this);
 
     drawArea_ = named(new QtSurfaceWidget(central_), "DrawArea");
-    drawArea_->setMouseTracking(true);
-    drawArea_->setFocusPolicy(Qt::StrongFocus);
-    drawArea_->installEventFilter(this);
     drawAreaHScroll_ = named(new QScrollBar(Qt::Horizontal, central_), "DrawAreaHScroll");
     drawAreaVScroll_ = named(new QScrollBar(Qt::Vertical, central_), "DrawAreaVScroll");
-    mirrorScrollBars();
 
     bigDieFrm_ = named(new QGroupBox(QStringLiteral("Die"), drawArea_), "BigDieFrm");
     dieRollLbl_ = named(new QLabel(bigDieFrm_), "DieRollLbl");
     dieRollLbl_->setAlignment(Qt::AlignCenter);
     dieRollLbl_->setGeometry(4, 16, 88, 85);
-    moveFrm_ = named(new QGroupBox(QStringLiteral("Move Options"), central_), "MoveFrm");
+    moveFrm_ = new QtMoveFrame(*engine_, central_);
     driverCardFrm_ = named(new QFrame(central_), "DriverCardFrm");
     createInfoPanel();
+    bindTrackInput();
+}
+
+void Torvalo::bindTrackInput()
+{
+    trackClicks_ = std::make_unique<TrackClicks>(viewport_, *engine_, viewInput_);
+    drawAreaMouse_ = new QtDrawAreaMouse(*drawArea_, viewport_, *trackClicks_, &viewInput_);
+    connect(drawAreaMouse_, &QtDrawAreaMouse::engineCalled, this, &Torvalo::showTurnControls);
+    scrollBars_ = new QtViewScrollBars(*drawAreaHScroll_, *drawAreaVScroll_, viewport_, *drawArea_);
+    connect(moveFrm_, &QtMoveFrame::engineCalled, this, &Torvalo::showTurnControls);
+    connect(moveFrm_, &QtMoveFrame::drawAreaFocusWanted, this, [this] { viewPort_.FocusDrawArea(); });
 }
 
 void Torvalo::createInfoPanel()
@@ -118,58 +128,11 @@ void Torvalo::stretchGridColumns()
     }
 }
 
-void Torvalo::mirrorScrollBars()
-{
-    for (ScrollAxis axis : {ScrollAxis::Horizontal, ScrollAxis::Vertical}) {
-        QScrollBar* bar = axis == ScrollAxis::Horizontal ? drawAreaHScroll_ : drawAreaVScroll_;
-        const ScrollRange& model = viewport_.bar(axis);
-        const QSignalBlocker quiet(bar);
-        bar->setRange(model.Min, model.Max);
-        bar->setPageStep(model.LargeChange);
-        bar->setValue(model.Value);
-    }
-}
-
 bool Torvalo::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == central_ && event->type() == QEvent::Resize)
         ArrangePanels();
-    if (watched == drawArea_)
-        return drawAreaMouse(event);
     return QMainWindow::eventFilter(watched, event);
-}
-
-// The splitter between the track view and the panels: the grip band at the view's bottom
-// edge, and the drag that moves that edge while the panels' bottom stays.
-bool Torvalo::drawAreaMouse(QEvent* event)
-{
-    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse)
-        return false;
-    const int y = qRound(mouse->position().y());
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton)
-            layout_.press(y);
-        return false;
-    case QEvent::MouseButtonRelease:
-        layout_.mouseUp();
-        return false;
-    case QEvent::MouseMove:
-        if ((mouse->buttons() & Qt::LeftButton) && layout_.resizing()) {
-            if (layout_.dragStep(y)) {
-                placeWidgets(layout_.placement());
-                stretchGridColumns();
-                repaint();
-            }
-            return true;
-        }
-        drawArea_->setCursor(layout_.gripTest(y) ? pictureCursor(QStringLiteral("Resize"))
-                                                 : modeCursor());
-        return false;
-    default:
-        return false;
-    }
 }
 
 } // namespace tvo

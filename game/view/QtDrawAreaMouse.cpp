@@ -24,7 +24,7 @@ MouseButton buttonOf(Qt::MouseButton button)
     switch (button) {
     case Qt::LeftButton: return MouseButton::Left;
     case Qt::RightButton: return MouseButton::Right;
-    default: return MouseButton::Other;
+    default: return MouseButton::Middle; // presses nothing on the track
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MouseButton.h"
+
 namespace tvo {
 
 class RaceEngine;
@@ -12,8 +14,6 @@ public:
     // The Corner Properties dialog of corner k.
     virtual void ShowCornerProp(int corner) = 0;
 };
-
-enum class MouseButton { Left, Right, Other };
 
 // A mouse press on the track view, the same in every mouse mode. A left press sets the drag
 // points, then opens a corner sign's properties, or shows the car on the pressed space

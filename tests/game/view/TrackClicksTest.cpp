@@ -118,7 +118,7 @@ TEST(TrackClicks, RightPressAcceptsOnlyWithNothingLeftToMove)
     EXPECT_EQ(kit.currentStep(), "MOVE WAIT");
     EXPECT_FLOAT_EQ(kit.viewport.ClickX, 5) << "no drag points";
     kit.straight(1);
-    kit.pressOn(code(K::Middle, 9), MouseButton::Other);
+    kit.pressOn(code(K::Middle, 9), MouseButton::Middle);
     EXPECT_EQ(kit.currentStep(), "MOVE WAIT");
     kit.pressOn(code(K::Middle, 9), MouseButton::Right);
     EXPECT_NE(kit.currentStep(), "MOVE WAIT");
