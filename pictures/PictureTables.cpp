@@ -212,6 +212,8 @@ constexpr E Windows[] = {
     {None, "StartCheckEmail", "window/start-checkmail.svg", 200, 64},
     {None, "MakerLogo", "window/maker-logo.svg", 104, 101},
     {None, "VekSplash", "window/vek-splash.svg", 400, 228},
+    {None, "PrevTeams", "window/prev-teams.svg", 17, 17},
+    {None, "NextTeams", "window/next-teams.svg", 17, 17},
 };
 
 constexpr E Programs[] = {

@@ -60,7 +60,8 @@ QPoint cursorHotSpot(const QString& key);  // in logical pixels; (0, 0) for an u
 QCursor pictureCursor(const QString& key, qreal dpr = 1.0);  // the arrow for an unknown key
 
 // Splash, start window and About pictures: "Splash", "StartLogo", "StartNew",
-// "StartLoad", "StartLoadLast", "StartCheckEmail", "MakerLogo", "VekSplash".
+// "StartLoad", "StartLoadLast", "StartCheckEmail", "MakerLogo", "VekSplash"; the New Game
+// dialog's page arrows "PrevTeams" and "NextTeams".
 QPixmap windowImage(const QString& key, qreal dpr = 1.0);
 
 // Icons of "Torvalo", "TVO_Vek", "GameFile" (.tvo) and "TrackFile" (.trk), at

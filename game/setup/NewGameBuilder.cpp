@@ -87,15 +87,15 @@ bool NewGameBuilder::GetNewGameInfo(const NewGameSetup& setup, RaceState& race, 
 void NewGameBuilder::addCars(const NewGameSetup& setup, RaceState& race) const
 {
     const int laps = race.Game.Laps;
-    for (const NewCarEntry& entry : newCarEntries(setup.slots)) {
-        const TeamSlot& slot = setup.slots.slot(entry.slot);
-        const DriverBox& box = setup.slots.box(2 * entry.slot + entry.driver);
+    for (const NewCarEntry& entry : newCarEntries(setup.teamSlots)) {
+        const TeamSlot& slot = setup.teamSlots.slot(entry.slot);
+        const DriverBox& box = setup.teamSlots.box(2 * entry.slot + entry.driver);
         Car car = race.RaceClass.ClassCar[laps];
         car.TireType = 1;
         car.LapLength.assign(laps + 1, 0);
         car.TotalSpeed.assign(laps + 1, 0.0f);
         car.AvgSpeed.assign(laps + 1, 0.0f);
-        car.TeamName = setup.slots.teamOf(entry.slot)->TeamName;
+        car.TeamName = setup.teamSlots.teamOf(entry.slot)->TeamName;
         car.TeamPicture = slot.picture.value_or("");
         car.DriverName = box.caption;
         car.DriverPicture = box.picture.value_or("");

@@ -19,7 +19,7 @@ struct NewGameSetup {
     std::string classFile;  // in the Classes folders
     std::string trackFile;  // in the Tracks folders
     int laps = 1;
-    TeamSlotsModel slots;
+    TeamSlotsModel teamSlots;
     RulesModel rules;
     PitOrderModel pitOrder;
     GridModel grid;
@@ -35,10 +35,10 @@ struct NewCarEntry {
 
 // The cars of the slots: one per checked driver of a slot with a team, slot by slot, driver 1
 // before driver 2.
-std::vector<NewCarEntry> newCarEntries(const TeamSlotsModel& slots);
+std::vector<NewCarEntry> newCarEntries(const TeamSlotsModel& teamSlots);
 // The participating teams in slot order, as the Pit Order dialog lists them.
-std::vector<PitTeam> pitTeamsOf(const TeamSlotsModel& slots);
+std::vector<PitTeam> pitTeamsOf(const TeamSlotsModel& teamSlots);
 // The drivers of the cars in car order, as the Starting Grid dialog lists them.
-std::vector<std::string> gridDriversOf(const TeamSlotsModel& slots);
+std::vector<std::string> gridDriversOf(const TeamSlotsModel& teamSlots);
 
 } // namespace tvo

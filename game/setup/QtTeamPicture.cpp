@@ -20,7 +20,7 @@ QPixmap teamPicture(const Paths& paths, const std::string& name, int stock)
 void showColour(QWidget* widget, int colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(static_cast<BgrColor>(colour)));
+    palette.setColor(widget->backgroundRole(), toQColor(static_cast<BgrColor>(colour)));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

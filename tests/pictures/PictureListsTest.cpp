@@ -89,6 +89,8 @@ const Sized SizedPictures[] = {
     {PictureList::WindowImages, "StartCheckEmail", {200, 64}},
     {PictureList::WindowImages, "MakerLogo", {104, 101}},
     {PictureList::WindowImages, "VekSplash", {400, 228}},
+    {PictureList::WindowImages, "PrevTeams", {17, 17}},
+    {PictureList::WindowImages, "NextTeams", {17, 17}},
 };
 
 // A picture is there when it has its logical size at both ratios and draws something.

@@ -59,16 +59,16 @@ protected:
         setup.classFile = "OpenWheel.cls";
         setup.trackFile = "Kestrel Bay.trk";
         setup.laps = 2;
-        setup.slots.setMaxPlayers(20);
-        setup.slots.UpdateTeamList({team("A", 0x10), team("B", 0x20), team("C", 0x30)});
-        for (int s = 0; s < 3; ++s) setup.slots.select(s, s + 1);
-        setup.slots.setChecked(2, false); // B races its second driver only
+        setup.teamSlots.setMaxPlayers(20);
+        setup.teamSlots.UpdateTeamList({team("A", 0x10), team("B", 0x20), team("C", 0x30)});
+        for (int s = 0; s < 3; ++s) setup.teamSlots.select(s, s + 1);
+        setup.teamSlots.setChecked(2, false); // B races its second driver only
         refreshDialogs();
     }
     void refreshDialogs()
     {
-        setup.pitOrder = PitOrderModel(pitTeamsOf(setup.slots));
-        setup.grid = GridModel(gridDriversOf(setup.slots));
+        setup.pitOrder = PitOrderModel(pitTeamsOf(setup.teamSlots));
+        setup.grid = GridModel(gridDriversOf(setup.teamSlots));
     }
     bool build()
     {
@@ -122,9 +122,9 @@ TEST_F(NewGameBuilderTest, CarsInSlotOrderWithTheirPicturesColoursAndPitBoxes)
 
 TEST_F(NewGameBuilderTest, SameDriverNamesInTwoTeamsKeepTheirOwnBoxes)
 {
-    setup.slots.UpdateTeamList({team("A", 0x10, "Driver Name"), team("B", 0x20, "Driver Name")});
-    setup.slots.select(0, 1);
-    setup.slots.select(1, 2);
+    setup.teamSlots.UpdateTeamList({team("A", 0x10, "Driver Name"), team("B", 0x20, "Driver Name")});
+    setup.teamSlots.select(0, 1);
+    setup.teamSlots.select(1, 2);
     refreshDialogs();
     setup.pitOrder.choose(0, 1); // B into box 0, A into box 1
     ASSERT_TRUE(build());

@@ -1,8 +1,12 @@
 // Opens the setup dialogs on the sample data and saves a picture of each (tvo-setup-demo/ in
 // the temporary folder) to look at; under Xvfb run it with QT_QPA_PLATFORM=xcb.
+#include "game/setup/Torvalo_AddressBook.h"
 #include "game/setup/Torvalo_EditTeam.h"
 #include "game/setup/Torvalo_EditTeamFileList.h"
+#include "game/setup/Torvalo_NewGame.h"
+#include "game/setup/Torvalo_PitOrder.h"
 #include "game/setup/Torvalo_Rules.h"
+#include "game/setup/Torvalo_StartingGrid.h"
 
 #include "SetupTestApp.h"
 #include "game/files/ClassFileReader.h"
@@ -10,9 +14,11 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBox.h"
+#include "platform/ScriptedRandom.h"
 #include "support/FixturePaths.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
@@ -76,6 +82,30 @@ TEST_F(SetupDialogsDemoTest, TeamFileListOfTheSamples)
     Torvalo_EditTeamFileList dialog(paths_, settings_, [] {});
     EXPECT_EQ(dialog.findChild<QListWidget*>("TeamFileList")->count(), 3);
     snap(dialog, "team-file-list.png");
+}
+
+TEST_F(SetupDialogsDemoTest, NewGameWithThreeTeamsThenPitOrderGridAndAddresses)
+{
+    ScriptedFileDialog files;
+    ScriptedMessageBox boxes;
+    NewGameSetup setup;
+    Torvalo_NewGame dialog(setup, {paths_, settings_, files, boxes, true});
+    for (int s = 0; s < 3; ++s) {
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("TeamCombo(%1)").arg(s));
+        list->setCurrentIndex(s * 4 + 1);
+        emit list->activated(s * 4 + 1);
+    }
+    snap(dialog, "new-game.png");
+    dialog.hide();
+    setup.pitOrder = PitOrderModel(pitTeamsOf(setup.teamSlots));
+    Torvalo_PitOrder pits(setup.pitOrder);
+    snap(pits, "pit-order.png");
+    setup.grid = GridModel(gridDriversOf(setup.teamSlots));
+    ScriptedRandom random;
+    Torvalo_StartingGrid grid(setup.grid, random);
+    snap(grid, "starting-grid.png");
+    Torvalo_AddressBook book(gridDriversOf(setup.teamSlots), settings_);
+    snap(book, "address-book.png");
 }
 
 } // namespace
