@@ -49,17 +49,29 @@ void Torvalo::setCurrentGameFile(const std::string& path) { engineOptions_.Curre
 void Torvalo::optionsChanged()
 {
     fillEngineOptions(options_, engineOptions_);
-    engineOptions_.LocalEMail = settings_.localEMail();
     race_.SpeedFactor = options_.SpeedFactor();
+}
+
+void Torvalo::setLocalEMail(const std::string& address)
+{
+    settings_.setLocalEMail(address);
+    engineOptions_.LocalEMail = address;
 }
 
 GameFileOpenResult Torvalo::openGame(const std::string& path)
 {
     setCurrentGameFile(path);
-    engineOptions_.LocalEMail = settings_.localEMail();
     const GameFileOpenResult result = reader_->GameFileOpen(race_, path);
     showTurnControls();
     return result;
+}
+
+void Torvalo::showRaceView(bool withScrollBars)
+{
+    engine_->controls().RaceViewVisible = true;
+    layout_.setScrollBars(withScrollBars, scrollBarExtent());
+    showTurnControls();
+    ArrangePanels();
 }
 
 void Torvalo::showTurnControls()
@@ -67,8 +79,8 @@ void Torvalo::showTurnControls()
     const TurnControls& controls = engine_->controls();
     const bool raceShown = controls.RaceViewVisible;
     drawArea_->setVisible(raceShown);
-    drawAreaHScroll_->setVisible(raceShown && options_.ScrollBarChk);
-    drawAreaVScroll_->setVisible(raceShown && options_.ScrollBarChk);
+    drawAreaHScroll_->setVisible(raceShown && layout_.scrollBars());
+    drawAreaVScroll_->setVisible(raceShown && layout_.scrollBars());
     driverCardFrm_->setVisible(raceShown);
     bigDieFrm_->setVisible(controls.DieFrameVisible);
     dieRollLbl_->setVisible(controls.DieLabelVisible);

@@ -71,12 +71,16 @@ public:
     void ArrangePanels();
     // The Corner Properties dialog of corner k, asked for by a press on its sign.
     void ShowCornerProp(int corner);
+    // The track view, its scroll bars when asked, and the driver card.
+    void showRaceView(bool withScrollBars);
 
     // The unsaved-changes flag behind "&Save Game" and the "SaveGame" button.
     bool unsaved() const { return unsaved_; }
     void setUnsaved(bool unsaved);
     const std::string& currentGameFile() const { return engineOptions_.CurrentGameFile; }
     void setCurrentGameFile(const std::string& path);
+    // The address of the player at this machine, stored and given to the engine.
+    void setLocalEMail(const std::string& address);
     // Options changed: the engine's copy follows.
     void optionsChanged();
 
@@ -121,6 +125,8 @@ private:
     // The save dialog over the Games folder; a chosen name becomes CurrentGameFile.
     bool askSaveFileName();
     // Torvalo_Startup.cpp
+    void showSplash();
+    void registerFileAssociations();
     void placeWindow(const WindowSettings& window);
     void applyStartupOptions();
     void insertFontSubstitutions();

@@ -45,11 +45,7 @@ void TorvaloFileHost::enableTrackInfo() {}
 
 void TorvaloFileHost::setSendMailEnabled(bool) {}
 
-void TorvaloFileHost::showTrackView(bool)
-{
-    window_.engine().controls().RaceViewVisible = true;
-    window_.showTurnControls();
-}
+void TorvaloFileHost::showTrackView(bool withScrollBars) { window_.showRaceView(withScrollBars); }
 
 void TorvaloFileHost::CenterOnCar(int car) { window_.viewPort_.CenterOnCar(car); }
 

@@ -9,7 +9,7 @@
 
 namespace tvo {
 
-void TorvaloViewPort::ShowRaceView(bool) { window_.showTurnControls(); }
+void TorvaloViewPort::ShowRaceView(bool scrollBars) { window_.showRaceView(scrollBars); }
 
 void TorvaloViewPort::DrawCar(int, int, BgrColor, BgrColor, int, int, int) {}
 

@@ -91,7 +91,6 @@ int Torvalo::scrollBarExtent() const { return style()->pixelMetric(QStyle::PM_Sc
 void Torvalo::ArrangePanels()
 {
     layout_.resize(central_->width(), central_->height());
-    layout_.setScrollBars(options_.ScrollBarChk, scrollBarExtent());
     placeWidgets(layout_.placement());
     stretchGridColumns();
 }

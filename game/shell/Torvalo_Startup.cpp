@@ -25,8 +25,11 @@ LayoutRect toLayoutRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.hei
 
 } // namespace
 
+// Start-up in its fixed order; the random generator is seeded once, before the window.
 void Torvalo::startUp(const std::string& commandLineArgument)
 {
+    showSplash();
+    registerFileAssociations();
     insertFontSubstitutions();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const StartupSettings read =
@@ -37,10 +40,17 @@ void Torvalo::startUp(const std::string& commandLineArgument)
     viewport_.setZoom(read.window.Zoom);
     options_ = read.options;
     applyStartupOptions();
+    fileHost_.LoadRecentGames();
     show();
     if (const std::optional<std::string> game = commandLineGameFile(commandLineArgument))
         openGame(*game);
 }
+
+// The splash window comes with the start windows.
+void Torvalo::showSplash() {}
+
+// The desktop's file associations come with the desktop integration.
+void Torvalo::registerFileAssociations() {}
 
 void Torvalo::placeWindow(const WindowSettings& window)
 {
