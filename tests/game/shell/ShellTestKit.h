@@ -16,6 +16,9 @@
 
 namespace tvo::test {
 
+// The fixture game saved at the move of round 3.
+inline constexpr const char* MoveWaitGame = "round3-move-wait.tvo";
+
 // The one QApplication of the shell's widget tests.
 inline QApplication& shellTestApp()
 {

@@ -16,7 +16,6 @@
 namespace tvo::test {
 namespace {
 
-constexpr const char* MoveWaitGame = "round3-move-wait.tvo";
 
 template <typename W = QWidget>
 W* child(QObject& parent, const char* name)
