@@ -11,6 +11,7 @@
 #include "game/shell/TorvaloFatalError.h"
 #include "game/shell/TorvaloFileHost.h"
 #include "game/shell/TorvaloLogPort.h"
+#include "game/shell/TorvaloNewGameHost.h"
 #include "game/shell/TorvaloShellPort.h"
 #include "game/shell/TorvaloViewInput.h"
 #include "game/shell/TorvaloViewPort.h"
@@ -62,6 +63,10 @@ public:
 
     // Opens a game file; CurrentGameFile is set to it first.
     GameFileOpenResult openGame(const std::string& path);
+    // Sets up and starts a new race through the setup dialogs (Game > New Game, "NewGame").
+    void NewGame();
+    // True while the setup dialogs of a new race are open; the mail check waits meanwhile.
+    bool settingUpNewGame() const { return settingUpNewGame_; }
     // The Options dialog, modal, then its view options applied to the window.
     void ShowOptions();
     // The Options dialog on one tab, without applying the view options afterwards.
@@ -103,6 +108,7 @@ private:
     friend class TorvaloFatalError;
     friend class TorvaloFileHost;
     friend class TorvaloLogPort;
+    friend class TorvaloNewGameHost;
     friend class TorvaloShellPort;
     friend class TorvaloViewInput;
     friend class TorvaloViewPort;
@@ -153,6 +159,7 @@ private:
     TorvaloFileHost fileHost_{*this};
     TorvaloWindowReset windowReset_{*this};
     TorvaloFatalError fatalError_{*this};
+    TorvaloNewGameHost newGameHost_{*this};
     MirroringTimerFactory engineTimers_;
     std::unique_ptr<RaceEngine> engine_;
     std::unique_ptr<GameFileReader> reader_;
@@ -163,6 +170,7 @@ private:
     bool unsaved_ = false;
     bool shutDown_ = false;
     bool fatalEnded_ = false;
+    bool settingUpNewGame_ = false;
 
     // The info panel's grids; "Game log" and "Info panel" fill them.
     CellGrid gameLogGrid_;

@@ -42,6 +42,8 @@ void Torvalo::createMenus()
 {
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
     game->setObjectName(QStringLiteral("MnuGame"));
+    QAction* newGame = game->addAction(QStringLiteral("&New Game"), this, &Torvalo::NewGame);
+    newGame->setObjectName(QStringLiteral("MnuNewGame"));
     mnuSaveGame_ = game->addAction(QStringLiteral("&Save Game"), this, &Torvalo::saveGame);
     mnuSaveGame_->setObjectName(QStringLiteral("MnuSaveGame"));
     mnuSaveGame_->setEnabled(false);
@@ -61,6 +63,8 @@ void Torvalo::createToolbar()
     toolbar_->setMovable(false);
     toolbar_->setFixedHeight(ToolbarHeight);
     toolbar_->setIconSize(QSize(16, 16));
+    QAction* newGame = toolButton(toolbar_, "NewGame", "New Game", "Start a New Game");
+    connect(newGame, &QAction::triggered, this, &Torvalo::NewGame);
     saveGameButton_ = toolButton(toolbar_, "SaveGame", "Save Game", "Save the current Game to disk");
     saveGameButton_->setEnabled(false);
     connect(saveGameButton_, &QAction::triggered, this, &Torvalo::saveGame);
