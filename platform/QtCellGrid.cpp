@@ -46,7 +46,10 @@ QtCellGrid::QtCellGrid(CellGrid& grid, QWidget* parent)
     : QTableView(parent)
     , grid_(grid)
     , adapter_(new QtCellGridModel(grid, this))
+    , repaintTimer_(new QTimer(this))
 {
+    repaintTimer_->setSingleShot(true);
+    connect(repaintTimer_, &QTimer::timeout, this, &QtCellGrid::showUpdates);
     setModel(adapter_);
     setItemDelegate(new QtCellGridDelegate(this));
     fixSections(horizontalHeader());
@@ -85,7 +88,7 @@ void QtCellGrid::setPictureSource(PictureSource source)
 
 int QtCellGrid::shownTopRow()
 {
-    applyTopRow();
+    applyTopRow(true);
     const int row = rowAt(0);
     return row < 0 ? -1 : adapter_->gridRow(row);
 }
@@ -194,9 +197,24 @@ void QtCellGrid::gridUpdateBegun()
     setUpdatesEnabled(false);
 }
 
+// Updates stay off until the repaint interval since the last paint is up.
 void QtCellGrid::gridUpdateEnded()
 {
+    if (repaintTimer_->isActive())
+        return;
+    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : repaintInterval_;
+    if (since >= repaintInterval_)
+        showUpdates();
+    else
+        repaintTimer_->start(static_cast<int>(repaintInterval_ - since));
+}
+
+void QtCellGrid::showUpdates()
+{
+    if (repaintInterval_ > 0)
+        applyTopRow(true);
     setUpdatesEnabled(true);
+    sinceRepaint_.start();
 }
 
 // A row of height 0 gets a section of size 0 rather than a hidden section: it takes no room
@@ -237,15 +255,17 @@ void QtCellGrid::scrollToTopRow()
 {
     if (std::exchange(scrollPending_, true))
         return;
-    QMetaObject::invokeMethod(this, &QtCellGrid::applyTopRow, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { applyTopRow(false); }, Qt::QueuedConnection);
 }
 
 // Hidden rows cannot be at the top, so the first shown row from the one asked for goes
 // there; past the last shown row the view ends at the bottom, as far as it can scroll.
-void QtCellGrid::applyTopRow()
+// A view that waits out its repaint interval scrolls when it shows its updates.
+void QtCellGrid::applyTopRow(bool now)
 {
-    if (!std::exchange(scrollPending_, false))
+    if (!scrollPending_ || (!now && repaintTimer_->isActive()))
         return;
+    scrollPending_ = false;
     updateGeometries();
     const int row = grid_.firstShownRowFrom(grid_.topRow());
     if (row < 0) {

@@ -3,7 +3,9 @@
 #include "platform/CellGrid.h"
 #include "platform/QtCellGridModel.h"
 
+#include <QElapsedTimer>
 #include <QTableView>
+#include <QTimer>
 
 namespace tvo {
 
@@ -23,6 +25,11 @@ public:
 
     // Where cell pictures come from; numbers start at 1.
     void setPictureSource(PictureSource source);
+
+    // Repaints after the grid's batches at most once per this many milliseconds (0, the
+    // default: after every batch), so a burst of log rows costs a few paints, not one each;
+    // the last batch of a burst is shown when the interval is up.
+    void setRepaintInterval(int milliseconds) { repaintInterval_ = milliseconds; }
 
     // The grid row shown at the top of the view, -1 when there is none. The view follows
     // the grid's top row before it next paints; asking here follows it at once.
@@ -52,12 +59,16 @@ private:
     void applyColWidths(int first, int last);
     void applyHeader();
     void scrollToTopRow();
-    void applyTopRow();
+    void applyTopRow(bool now);
     void userScrolled();
+    void showUpdates();
 
     CellGrid& grid_;
     QtCellGridModel* adapter_;
     bool scrollPending_ = false;
+    int repaintInterval_ = 0;
+    QTimer* repaintTimer_;
+    QElapsedTimer sinceRepaint_;
 };
 
 } // namespace tvo

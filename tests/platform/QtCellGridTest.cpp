@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
@@ -184,6 +185,32 @@ TEST_F(QtCellGridTest, AppendedRowsAreInsertedAndTheLastOnesStayInView)
     const QRect last = v.visualRect(v.adapter().index(59, 1));
     EXPECT_GE(last.top(), 0);
     EXPECT_LE(last.bottom(), v.viewport()->height());
+}
+
+TEST_F(QtCellGridTest, ARepaintIntervalShowsABurstOnceItIsUp)
+{
+    grid.setCols(2);
+    QtCellGrid& v = show();
+    v.setRepaintInterval(40);
+    auto append = [&] {
+        grid.beginUpdate();
+        grid.setText(grid.addRow(), 1, "row");
+        grid.setTopRow(grid.rows() / 2);
+        grid.endUpdate();
+        QApplication::processEvents();
+    };
+    append();
+    EXPECT_TRUE(v.updatesEnabled()) << "the first batch after a quiet spell shows at once";
+    for (int i = 0; i < 30; ++i)
+        append();
+    EXPECT_FALSE(v.updatesEnabled()) << "the rest of the burst waits for the interval";
+    EXPECT_EQ(v.shownTopRow(), 15) << "asking for the top row scrolls all the same";
+    QElapsedTimer waited;
+    waited.start();
+    while (!v.updatesEnabled() && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(v.updatesEnabled());
+    EXPECT_EQ(v.shownTopRow(), 15);
 }
 
 TEST_F(QtCellGridTest, LeftClickReportsItsCellAndRightClickDoesNotClick)

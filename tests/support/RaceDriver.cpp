@@ -14,6 +14,7 @@
 #include "game/files/GameFileReader.h"
 #include "game/files/GameFileWriter.h"
 #include "game/files/RaceTrackLoader.h"
+#include "game/log/PreRaceLog.h"
 #include "platform/ManualTimerFactory.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
@@ -41,9 +42,11 @@ namespace {
 
 class QuietLog final : public GameLogPort {
 public:
-    explicit QuietLog(bool keepAll) : keepAll_(keepAll) {}
+    QuietLog(bool keepAll, std::function<void(const GameLogRow&)> sink) : keepAll_(keepAll), sink_(std::move(sink)) {}
     void WriteToGameLog(const GameLogRow& row) override
     {
+        if (sink_)
+            sink_(row);
         ++written;
         digest = digest * 1099511628211u ^ std::hash<std::string>{}(row.Text);
         digest = digest * 1099511628211u ^ static_cast<std::uint64_t>(row.EntryType) ^
@@ -66,6 +69,7 @@ public:
 
 private:
     bool keepAll_;
+    std::function<void(const GameLogRow&)> sink_;
 };
 
 class QuietView final : public TrackViewPort {
@@ -151,7 +155,7 @@ public:
     explicit Race(const RaceSetup& setup)
         : setup_(setup)
         , dice_(setup.seed * 7919 + 17)
-        , log_(!setup.saves.empty())
+        , log_(!setup.saves.empty(), setup.rowSink)
         , random_(setup.seed)
         , answers_(dice_)
         , engine_(race_, EngineServices{log_, view_, shell_, answers_, random_, timers_, options_})
@@ -165,6 +169,8 @@ public:
     RaceOutcome play()
     {
         RaceOutcome outcome;
+        if (setup_.preRaceLog)
+            writePreRaceLog();
         engine_.issue("DRVR 0");
         engine_.issue("ROLL POSN WAIT");
         const int limit = 4000 * setup_.cars * setup_.laps + 2000;
@@ -235,6 +241,16 @@ private:
             race_.Cars.push_back(car);
             race_.Game.Positions.push_back(i);
         }
+    }
+
+    void writePreRaceLog()
+    {
+        constexpr double Started = 46382.791666666664;
+        race_.Game.StartDate = Started;
+        const StartDateFormat format{[](double) { return std::string("Saturday, December 26, 2026"); },
+                                     [](double) { return std::string("07:00:00 PM"); }};
+        for (const GameLogRow& row : round0LogRows(preRaceInfoOf(race_), format))
+            log_.WriteToGameLog(row);
     }
 
     int pick(int n)

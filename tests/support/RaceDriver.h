@@ -3,8 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace tvo {
+struct GameLogRow;
+}
 
 namespace tvo::test {
 
@@ -36,6 +41,11 @@ struct RaceSetup {
     // Rolls show their faces on the die timer, fired by hand; while the die rolls every
     // player operation is tried once and must change nothing.
     bool dieAnimation = false;
+    // The log opens with the pre-race block of a new game (started on 26 December 2026,
+    // 7 pm), as the New Game builder writes it.
+    bool preRaceLog = false;
+    // Given every game-log row as it is written, the pre-race block included.
+    std::function<void(const GameLogRow&)> rowSink;
 };
 
 struct RaceOutcome {

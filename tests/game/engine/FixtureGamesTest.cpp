@@ -4,11 +4,14 @@
 #include "support/ReopenHost.h"
 
 #include "game/files/FatalErrorHook.h"
+#include "game/files/GameFileParser.h"
 #include "game/files/GameFileReader.h"
 #include "platform/Paths.h"
+#include "track/ItemReader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -31,6 +34,7 @@ RaceSetup fixtureRace(const fs::path& folder)
     setup.cars = 20;
     setup.laps = 1;
     setup.seed = 3;
+    setup.preRaceLog = true;
     setup.saves = {{3, "ROLL GEAR WAIT", folder / GearWaitGame}, {3, "MOVE WAIT", folder / MoveWaitGame}};
     return setup;
 }
@@ -71,6 +75,12 @@ void expectFixtureGames(const fs::path& folder)
         EXPECT_EQ(race.CurrRound, 3) << c.file;
         EXPECT_EQ(game.kit.currentStep(), c.step) << c.file;
         EXPECT_FALSE(race.GameLog.steps(3).empty()) << c.file;
+        // The whole log from the pre-race block on, for the log views to fold and filter.
+        const std::vector<GameLogRow> rows =
+            parseGameFile(readFileBytes(folder / c.file).value_or(""), Game{}, Snapshot{}).rows;
+        ASSERT_GT(rows.size(), 400u) << c.file;
+        EXPECT_EQ(rows.front().Text, "Round 0 (Pre-Race)") << c.file;
+        EXPECT_EQ(std::ranges::count(rows, std::string("Round 3"), &GameLogRow::Text), 1) << c.file;
     }
     OpenedGame moving(folder / MoveWaitGame);
     EXPECT_TRUE(moving.kit.engine->controls().MoveFrameVisible);
