@@ -51,6 +51,7 @@ public:
                  const std::string& attachmentPath) const;
     Maildir inbox() const { return Maildir(settings_.maildir); }
     const MailSettings& settings() const { return settings_; }
+    void setSettings(MailSettings settings) { settings_ = std::move(settings); }
 
 private:
     ProcessRunner& programs_;

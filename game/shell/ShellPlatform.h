@@ -6,6 +6,7 @@ namespace tvo {
 
 class FileDialogPort;
 class MessageBoxPort;
+class ProcessRunner;
 class Random;
 class SettingsStore;
 class TimerFactory;
@@ -19,6 +20,7 @@ struct ShellPlatform {
     TimerFactory& timers;
     Random& random; // seeded once for the whole run
     Paths paths;
+    ProcessRunner* processes = nullptr; // the mail commands; null: the real programs
 };
 
 } // namespace tvo

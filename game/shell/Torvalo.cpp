@@ -58,6 +58,8 @@ void Torvalo::setLocalEMail(const std::string& address)
     engineOptions_.LocalEMail = address;
 }
 
+bool Torvalo::saveGameTo(const std::string& path) { return shellPort_.GameFileSave(path); }
+
 GameFileOpenResult Torvalo::openGame(const std::string& path)
 {
     setCurrentGameFile(path);

@@ -11,6 +11,7 @@
 #include "game/shell/TorvaloFatalError.h"
 #include "game/shell/TorvaloFileHost.h"
 #include "game/shell/TorvaloLogPort.h"
+#include "game/shell/TorvaloMail.h"
 #include "game/shell/TorvaloNewGameHost.h"
 #include "game/shell/TorvaloShellPort.h"
 #include "game/shell/TorvaloViewInput.h"
@@ -99,6 +100,11 @@ public:
     TorvaloLogPort& logPort() { return logPort_; }
     const ShellPlatform& platform() const { return platform_; }
     Torvalo_Options& optionsDialog();
+    TorvaloMail& mail() { return mail_; }
+    // Saves the game to the path; false when it could not be written.
+    bool saveGameTo(const std::string& path);
+    // The save dialog over the Games folder; a chosen name becomes CurrentGameFile.
+    bool chooseGameFileToSave() { return askSaveFileName(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -158,6 +164,7 @@ private:
     TorvaloShellPort shellPort_{*this};
     TorvaloFileHost fileHost_{*this};
     TorvaloWindowReset windowReset_{*this};
+    TorvaloMail mail_{*this, platform_.processes};
     TorvaloFatalError fatalError_{*this};
     TorvaloNewGameHost newGameHost_{*this};
     MirroringTimerFactory engineTimers_;

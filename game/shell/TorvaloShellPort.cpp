@@ -22,7 +22,7 @@ bool TorvaloShellPort::saveReportingFailure(const std::string& path)
     return result.ok;
 }
 
-void TorvaloShellPort::GameFileSend() {}
+void TorvaloShellPort::GameFileSend() { window_.mail().GameFileSend(); }
 
 std::string TorvaloShellPort::AskDriverComment() { return {}; }
 

@@ -74,6 +74,7 @@ void Torvalo::applyStartupOptions()
     optionsChanged();
     layout_.setScrollBars(options_.ScrollBarChk, scrollBarExtent());
     checkMailTmr_ = platform_.timers.createTimer("CheckMailTmr", CheckMailInterval, TimerMode::Periodic);
+    checkMailTmr_->setHandler([this] { mail_.CheckMailTick(); });
     checkMailTmr_->setEnabled(options_.AutoCheckMailChk);
 }
 

@@ -3,6 +3,7 @@
 #include "game/shell/Torvalo.h"
 #include "platform/ManualTimerFactory.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/RecordingProcessRunner.h"
 #include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBox.h"
 #include "platform/SystemRandom.h"
@@ -43,7 +44,8 @@ struct ShellKit {
         if (!window_)
             window_ = std::make_unique<Torvalo>(ShellPlatform{
                 settings, messages, files, timers, random,
-                Paths(dataPath(""), folder.path().toStdString(), [](const std::filesystem::path&) { return false; })});
+                Paths(dataPath(""), folder.path().toStdString(), [](const std::filesystem::path&) { return false; }),
+                &processes});
         return *window_;
     }
     std::filesystem::path games() const { return std::filesystem::path(folder.path().toStdString()) / "Games"; }
@@ -67,6 +69,7 @@ struct ShellKit {
     ScriptedFileDialog files;
     ManualTimerFactory timers;
     SystemRandom random{7};
+    RecordingProcessRunner processes;
 
 private:
     std::unique_ptr<Torvalo> window_;
