@@ -17,9 +17,15 @@ void Torvalo::NewGame()
         engineOptions_.LocalEMail = settings_.localEMail();
         return builder.build(setup, race_, *engine_, oleDateNow());
     };
-    // Mail play tells whether mail can be sent once it is wired in; until then it cannot.
+    // Whether mail can be sent is asked once for the whole setup.
+    std::optional<bool> mailAvailable;
+    const auto canMail = [&] {
+        if (!mailAvailable)
+            mailAvailable = mail_.MAPIEnabled();
+        return *mailAvailable;
+    };
     NewGameFlow flow({platform_.paths, platform_.settings, platform_.fileDialog, platform_.messages, platform_.random,
-                      [this] { return options_.EnableEMailChk; }, nullptr, build},
+                      [this] { return options_.EnableEMailChk; }, canMail, build},
                      this);
     settingUpNewGame_ = true;
     if (flow.run()) setUnsaved(true);
