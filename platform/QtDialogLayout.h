@@ -36,6 +36,12 @@ inline void centreOver(QWidget* window, const QWidget* owner)
     window->move(o.left() + (o.width() - window->width()) / 2, o.top() + (o.height() - window->height()) / 2);
 }
 
+// The object name of control i of a control array: "TeamChk(3)".
+inline QString controlName(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
 // A font of the programs, sized in pixels so that texts fit the fixed layouts: 8.25 pt is
 // 11 px, 9.75 pt 13 px.
 inline QFont pixelFont(const QString& family, double points, bool bold = false)

@@ -14,12 +14,10 @@
 namespace tvo {
 namespace {
 
-QString numbered(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 QLabel* boldLabel(QWidget* parent, int index, const char* caption, int left, int top, int width, Qt::Alignment align)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setObjectName(numbered("AddressBookLbl", index));
+    label->setObjectName(controlName("AddressBookLbl", index));
     label->setAlignment(align | Qt::AlignVCenter);
     label->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     placeTwips(label, left, top, width, 255);
@@ -52,11 +50,11 @@ Torvalo_AddressBook::Torvalo_AddressBook(const std::vector<std::string>& drivers
     for (std::size_t r = 0; r < drivers.size(); ++r) {
         const int row = static_cast<int>(r);
         auto* name = new QLabel(QString::fromStdString(drivers[r]), this);
-        name->setObjectName(numbered("DriverNameLbl", row));
+        name->setObjectName(controlName("DriverNameLbl", row));
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         placeTwips(name, 60, 1020 + 300 * row, 2055, 255);
         auto* address = new QLineEdit(QString::fromLatin1(LocalAddress), this);
-        address->setObjectName(numbered("RemoteEMailTxt", row));
+        address->setObjectName(controlName("RemoteEMailTxt", row));
         address->setToolTip(QStringLiteral("Enter the player's E-Mail address"));
         placeTwips(address, 2220, 960 + 300 * row, 2895, 315);
         address->installEventFilter(this);

@@ -19,12 +19,10 @@
 namespace tvo {
 namespace {
 
-QString numbered(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 void label(QWidget* parent, int index, const char* caption, int left, int top, int width)
 {
     auto* l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(numbered("EditTeamLbl", index));
+    l->setObjectName(controlName("EditTeamLbl", index));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     placeTwips(l, left, top, width, 255);
@@ -55,7 +53,7 @@ Torvalo_EditTeam::Torvalo_EditTeam(const Paths& paths, FileDialogPort& files, Me
 QLineEdit* Torvalo_EditTeam::nameBox(int i, int top, const char* design)
 {
     auto* edit = new QLineEdit(QString::fromLatin1(design), this);
-    edit->setObjectName(numbered("EditTeamTxt", i));
+    edit->setObjectName(controlName("EditTeamTxt", i));
     placeTwips(edit, 1440, top, 2835, 285);
     connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
         if (!text.contains(QLatin1Char('"'))) return;
@@ -87,13 +85,13 @@ void Torvalo_EditTeam::build()
                                                 "Click to select driver 2's color"};
     for (int i = 0; i < 3; ++i) {
         auto* picture = new QtClickableLabel(this);
-        picture->setObjectName(i == 0 ? QStringLiteral("TeamImage") : numbered("DriverImage", i - 1));
+        picture->setObjectName(i == 0 ? QStringLiteral("TeamImage") : controlName("DriverImage", i - 1));
         picture->setToolTip(QString::fromLatin1(pictureTips[i]));
         placeTwips(picture, 1440, tops[i], 480, 360);
         connect(picture, &QtClickableLabel::clicked, this, [this, i] { choosePicture(i); });
         pictures_[i] = picture;
         auto* colour = new QtClickableLabel(this);
-        colour->setObjectName(numbered("ColorBox", i));
+        colour->setObjectName(controlName("ColorBox", i));
         colour->setToolTip(QString::fromLatin1(colourTips[i]));
         colour->setFrameShape(QFrame::Box);
         placeTwips(colour, 3780, tops[i], 495, 375);
@@ -102,7 +100,7 @@ void Torvalo_EditTeam::build()
     }
     for (int p = 0; p < 2; ++p) {
         auto* preview = new QtSurfaceWidget(this);
-        preview->setObjectName(numbered("CarImage", p));
+        preview->setObjectName(controlName("CarImage", p));
         preview->setToolTip(p == 0 ? QStringLiteral("Driver 1's car image") : QStringLiteral("Driver 2's car image"));
         placeTwips(preview, 4380, p == 0 ? 1020 : 1860, 1455, 735);
         preview->surface().setBackColor(fromQColor(palette().color(QPalette::Window)));

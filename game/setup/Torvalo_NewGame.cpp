@@ -30,13 +30,12 @@ constexpr const char* MaxDriversText =
     "If you wish to include more drivers in the race, please choose a\r\n"
     "track file with more starting grid spaces.";
 
-QString numbered(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* headerLabel(QWidget* parent, int index, const char* caption, int top)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    label->setObjectName(numbered("NewGameLbl", index));
+    label->setObjectName(controlName("NewGameLbl", index));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     placeTwips(label, 300, top, 1095, 255);
@@ -124,7 +123,7 @@ void Torvalo_NewGame::buildSlots()
 {
     for (int p = 0; p < 2; ++p) {
         auto* page = new QFrame(this);
-        page->setObjectName(numbered("TeamFrm", p));
+        page->setObjectName(controlName("TeamFrm", p));
         placeTwips(page, 60, 1740, 6435, 4755);
         pages_[p] = page;
     }
@@ -149,19 +148,19 @@ void Torvalo_NewGame::buildSlot(int s, QWidget* page)
     const int y0 = 960 * (s % TeamSlotsModel::SlotsPerPage);
     SlotWidgets& w = slots_[s];
     w.box = new QFrame(page);
-    w.box->setObjectName(numbered("TeamBox", s));
+    w.box->setObjectName(controlName("TeamBox", s));
     placeTwips(w.box, 0, y0, 6375, 915);
     w.label = new QLabel(QStringLiteral("Team %1").arg(s + 1), page);
-    w.label->setObjectName(numbered("NewGameLbl", s));
+    w.label->setObjectName(controlName("NewGameLbl", s));
     w.label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.label->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     placeTwips(w.label, s == 9 ? 60 : 180, y0 + 60, s == 9 ? 795 : 675, 255);
     w.logo = new QLabel(page);
-    w.logo->setObjectName(numbered("TeamImage", s));
+    w.logo->setObjectName(controlName("TeamImage", s));
     w.logo->setToolTip(QStringLiteral("Team Logo"));
     placeTwips(w.logo, 900, y0 + 60, 480, 360);
     w.list = new QComboBox(page);
-    w.list->setObjectName(numbered("TeamCombo", s));
+    w.list->setObjectName(controlName("TeamCombo", s));
     if (s >= TeamSlotsModel::SlotsPerPage) w.list->setToolTip(QStringLiteral("Select a team to participate in the race"));
     placeTwips(w.list, 1440, y0 + 90, 2895, 315);
     connect(w.list, &QComboBox::activated, this, [this, s](int entry) {
@@ -169,21 +168,21 @@ void Torvalo_NewGame::buildSlot(int s, QWidget* page)
         render();
     });
     w.edit = new QPushButton(QStringLiteral("Edit Team"), page);
-    w.edit->setObjectName(numbered("EditTeamBtn", s));
+    w.edit->setObjectName(controlName("EditTeamBtn", s));
     w.edit->setToolTip(QStringLiteral("Edit or create new team properites"));
     placeTwips(w.edit, 5340, y0 + 90, 975, 315);
     connect(w.edit, &QPushButton::clicked, this, [this, s] { editTeam(s); });
     for (int d = 0; d < 2; ++d) {
         const int k = 2 * s + d;
         w.pictures[d] = new QLabel(page);
-        w.pictures[d]->setObjectName(numbered("DriverImage", k));
+        w.pictures[d]->setObjectName(controlName("DriverImage", k));
         w.pictures[d]->setToolTip(d == 0 ? QStringLiteral("Driver 1's Picture") : QStringLiteral("Driver 2's Picture"));
         placeTwips(w.pictures[d], d == 0 ? 900 : 3600, y0 + 480, 480, 360);
         w.colours[d] = new QLabel(page);
-        w.colours[d]->setObjectName(numbered("DriverColorBox", k));
+        w.colours[d]->setObjectName(controlName("DriverColorBox", k));
         placeTwips(w.colours[d], d == 0 ? 1380 : 4080, y0 + 480, 2235, 375);
         w.checks[d] = new QCheckBox(page);
-        w.checks[d]->setObjectName(numbered("TeamChk", k));
+        w.checks[d]->setObjectName(controlName("TeamChk", k));
         w.checks[d]->setToolTip(QStringLiteral("Select the driver to participate in the race"));
         placeTwips(w.checks[d], d == 0 ? 1440 : 4140, y0 + 570 - 30, 2115, 195 + 60);
         connect(w.checks[d], &QCheckBox::clicked, this, [this, k](bool on) { checkDriver(k, on); });

@@ -16,8 +16,6 @@ constexpr std::array<int, PitOrderModel::BoxCount> boxTops{4200, 3360, 2520, 168
 constexpr std::array<int, PitOrderModel::PairCount> switchTops{4080, 3240, 2400, 1560, 720};
 constexpr int BoxHeight = 435;
 
-QString numbered(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 QLabel* boldLabel(QWidget* parent, const char* caption, int top)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
@@ -49,21 +47,21 @@ void Torvalo_PitOrder::build()
     boldLabel(this, "Enter", 4740);
     for (int b = 0; b < PitOrderModel::BoxCount; ++b) {
         colours_[b] = new QLabel(this);
-        colours_[b]->setObjectName(numbered("PitColorLbl", b));
+        colours_[b]->setObjectName(controlName("PitColorLbl", b));
         colours_[b]->setFrameShape(QFrame::Box);
         placeTwips(colours_[b], 300, boxTops[b], 255, BoxHeight);
         lists_[b] = new QComboBox(this);
-        lists_[b]->setObjectName(numbered("TeamNameCombo", b));
+        lists_[b]->setObjectName(controlName("TeamNameCombo", b));
         lists_[b]->setToolTip(QStringLiteral("Select the team to occupy the pit position"));
         for (const PitTeam& team : model_.teams()) lists_[b]->addItem(QString::fromStdString(team.name));
         connect(lists_[b], &QComboBox::activated, this, [this, b](int team) { choose(b, team); });
         drivers_[b] = new QLabel(this);
-        drivers_[b]->setObjectName(numbered("DriverNameLbl", b));
+        drivers_[b]->setObjectName(controlName("DriverNameLbl", b));
         placeTwips(drivers_[b], 3180, boxTops[b] + (b < PitOrderModel::PairCount ? 60 : 180), 2235, 195 + 30);
     }
     for (int i = 0; i < PitOrderModel::PairCount; ++i) {
         switches_[i] = new QPushButton(QStringLiteral("Switch"), this);
-        switches_[i]->setObjectName(numbered("SwitchDriverBtn", i));
+        switches_[i]->setObjectName(controlName("SwitchDriverBtn", i));
         switches_[i]->setToolTip(QStringLiteral("Swtich the order of the drivers on the same team"));
         placeTwips(switches_[i], 5520, switchTops[i], 975, 255);
         connect(switches_[i], &QPushButton::clicked, this, [this, i] {

@@ -48,8 +48,6 @@ const RuleDef& def(int position) { return RuleTable::definitions()[position - 1]
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
-QString numbered(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 QLabel* smallLabel(QWidget* parent, const char* caption, int left, int top, int width, Qt::Alignment align)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
@@ -93,12 +91,12 @@ void Torvalo_Rules::buildFrames()
     for (int f = 0; f < 4; ++f) {
         const FrameDef& d = frameDefs[f];
         auto* frame = new QFrame(this);
-        frame->setObjectName(numbered("RulesFrm", f));
+        frame->setObjectName(controlName("RulesFrm", f));
         frame->setFrameShape(QFrame::Box);
         frame->setFrameShadow(QFrame::Sunken);
         placeTwips(frame, d.left, d.top, d.width, d.height);
         auto* title = new QLabel(QString::fromLatin1(d.title), frame);
-        title->setObjectName(numbered("RulesLbl", f));
+        title->setObjectName(controlName("RulesLbl", f));
         title->setAlignment(Qt::AlignCenter);
         title->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         placeTwips(title, 120, 15, d.width - 240, 255);
@@ -112,7 +110,7 @@ void Torvalo_Rules::buildSwitches()
         const Place& at = switchPlaces[i];
         const std::string_view key = def(i + 1).key;
         auto* box = new QCheckBox(text(ruleCaption(key)), frames_[at.frame]);
-        box->setObjectName(numbered("RulesChk", i));
+        box->setObjectName(controlName("RulesChk", i));
         box->setToolTip(text(ruleToolTip(key)));
         placeTwips(box, at.left, at.top, i == 5 ? 1515 : i == 22 ? 4275 : 1995, 255);
         connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
@@ -130,7 +128,7 @@ void Torvalo_Rules::buildRanges()
         const std::string_view key = def(RulesModel::SwitchCount + 1 + r).key;
         QWidget* frame = frames_[at.frame];
         auto* combo = new QComboBox(frame);
-        combo->setObjectName(numbered("RulesCombo", r));
+        combo->setObjectName(controlName("RulesCombo", r));
         combo->setEditable(false);
         combo->setToolTip(text(ruleToolTip(key)));
         for (std::string_view entry : ruleListEntries(key)) combo->addItem(text(entry));
@@ -155,7 +153,7 @@ void Torvalo_Rules::buildDistances()
         const std::string_view key = def(RulesModel::SwitchCount + RulesModel::RangeCount + 1 + b).key;
         QWidget* frame = frames_[at.frame];
         auto* edit = new QLineEdit(frame);
-        edit->setObjectName(numbered("RulesTxt", b));
+        edit->setObjectName(controlName("RulesTxt", b));
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(validator);
         edit->setToolTip(text(ruleToolTip(key)));
@@ -176,7 +174,7 @@ void Torvalo_Rules::buildFinish()
     const std::array<std::string_view, 2> keys{RuleKey::FinishNose, RuleKey::FinishEntireCar};
     for (int o = 0; o < 2; ++o) {
         auto* option = new QRadioButton(text(ruleCaption(keys[o])), frame);
-        option->setObjectName(numbered("RulesRdo", o));
+        option->setObjectName(controlName("RulesRdo", o));
         option->setToolTip(text(ruleToolTip(keys[o])));
         placeTwips(option, 2400, o == 0 ? 540 : 780, o == 0 ? 1515 : 1695, 195 + 60);
         finish_[o] = option;

@@ -17,8 +17,6 @@ constexpr int Yellow = 0x00FFFF;
 constexpr int FrameTop = 600 / TwipsPerPixel;
 constexpr int ButtonHeight = 375 / TwipsPerPixel;
 
-QString numbered(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 void whiteText(QWidget* widget)
 {
     QPalette palette = widget->palette();
@@ -66,13 +64,13 @@ void Torvalo_StartingGrid::build()
     for (int p = 0; p < model_.count(); ++p) {
         const int left = p % 2 == 0 ? 0 : 2985;
         auto* position = new QLabel(QString::number(p + 1), frame_);
-        position->setObjectName(numbered("PositionLbl", p));
+        position->setObjectName(controlName("PositionLbl", p));
         position->setAlignment(Qt::AlignCenter);
         position->setFont(pixelFont(QStringLiteral("Arial"), 9.75));
         showColour(position, Yellow);
         placeTwips(position, 135 + left, 180 + 300 * p, 255, 255);
         auto* list = new QComboBox(frame_);
-        list->setObjectName(numbered("DriverNameCombo", p));
+        list->setObjectName(controlName("DriverNameCombo", p));
         list->setFont(pixelFont(QStringLiteral("Arial"), 8.25));
         list->setToolTip(p == 0 ? QStringLiteral("Select the driver to be on pole")
                                 : QStringLiteral("Select the driver to occupy the starting grid position"));

@@ -10,6 +10,7 @@
 #include "game/setup/TeamFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/QtDialogLayout.h"
 #include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBox.h"
 #include "platform/ScriptedRandom.h"
@@ -36,7 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class W = QWidget> W* child(const QWidget& w, const QString& name) { return w.findChild<W*>(name); }
-QString numbered(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 // A copy of a sample track whose last eight start positions hold no space.
 std::string twelvePositionTrack()
@@ -85,7 +85,7 @@ protected:
     NewGameServices services(bool email = false) { return {paths_, settings_, files_, boxes_, email}; }
     void choose(Torvalo_NewGame& dialog, int slot, int entry)
     {
-        auto* list = child<QComboBox>(dialog, numbered("TeamCombo", slot));
+        auto* list = child<QComboBox>(dialog, controlName("TeamCombo", slot));
         ASSERT_TRUE(list->isEnabled()) << slot;
         list->setCurrentIndex(entry);
         emit list->activated(entry);

@@ -3,6 +3,7 @@
 #include "SetupTestApp.h"
 #include "game/setup/SetupSettings.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/QtDialogLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,7 @@ namespace {
 
 template <class W> W* child(QWidget& dialog, const char* name, int i)
 {
-    return dialog.findChild<W*>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+    return dialog.findChild<W*>(controlName(name, i));
 }
 
 class RulesDialogTest : public ::testing::Test {
