@@ -249,6 +249,11 @@ void QtSurface::line(double x1, double y1, double x2, double y2, BgrColor colour
 {
     if (!drawable({x1, y1, x2, y2}))
         return;
+    // A line from a point to itself covers no pixel; drawn with a reversible pen, a dot there
+    // would not cancel against the figures that share its end points.
+    const bool reversible = state().drawMode == DrawModes::XorPen || state().drawMode == DrawModes::Invert;
+    if (reversible && x1 == x2 && y1 == y2)
+        return;
     if (QPainter* p = painterFor()) {
         const QPointF from(px(x1), px(y1)), to(px(x2), px(y2));
         // Thin solid lines go straight into the image, without QPainter's set-up for every

@@ -1,5 +1,6 @@
 #include "designer/editor/DesignerSettings.h"
 
+#include "designer/editor/RoundTripText.h"
 #include "platform/Units.h"
 
 #include <cctype>
@@ -44,13 +45,6 @@ std::optional<bool> truthValue(std::string_view text)
     if (const auto number = finiteNumber(lower))
         return *number != 0;
     return std::nullopt;
-}
-
-std::string numberText(float value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
 }
 
 class Reader {
@@ -137,13 +131,13 @@ void DesignerSettings::write(SettingsStore& store) const
     if (windowState != WindowMinimized)
         save("WindowState", std::to_string(windowState));
     if (windowState == WindowNormal) {
-        save("WindowWidth", numberText(window.width));
-        save("WindowHeight", numberText(window.height));
-        save("WindowLeft", numberText(window.left));
-        save("WindowTop", numberText(window.top));
+        save("WindowWidth", roundTripText(window.width));
+        save("WindowHeight", roundTripText(window.height));
+        save("WindowLeft", roundTripText(window.left));
+        save("WindowTop", roundTripText(window.top));
     }
     save("Mode", std::string(editModeKey(mode)));
-    save("Zoom", numberText(zoom));
+    save("Zoom", roundTripText(zoom));
     for (const DrawToggleNames& names : DrawToggles)
         save(names.settingsKey, drawOn(names.toggle) ? "True" : "False");
 }

@@ -18,6 +18,10 @@ public:
     virtual void setCaption(const std::string& caption) = 0;
     virtual void setControl(std::string_view name, ControlState state, bool on) = 0;
     virtual void setMenuCaption(std::string_view name, const std::string& caption) = 0;
+    // A panel combo's selected item (-1: none) and a panel text box's text, shown without
+    // running the controls' handlers.
+    virtual void setComboIndex(std::string_view name, int index) = 0;
+    virtual void setText(std::string_view name, const std::string& text) = 0;
     // Shows the main toolbar's buttons from the fourth on.
     virtual void showTrackButtons() = 0;
     // Shows the drawing area and the status bar.

@@ -7,12 +7,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -197,6 +200,28 @@ void Torvalo_Vek::setMenuCaption(std::string_view name, const std::string& capti
         item->setText(QString::fromStdString(caption));
 }
 
+QWidget* Torvalo_Vek::panelControl(std::string_view name) const
+{
+    QAction* control = action(name);
+    return control ? polyToolbar_->widgetForAction(control) : nullptr;
+}
+
+void Torvalo_Vek::setComboIndex(std::string_view name, int index)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(panelControl(name))) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(index);
+    }
+}
+
+void Torvalo_Vek::setText(std::string_view name, const std::string& text)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(panelControl(name))) {
+        const QSignalBlocker quiet(box);
+        box->setText(QString::fromStdString(text));
+    }
+}
+
 void Torvalo_Vek::showTrackButtons()
 {
     for (std::size_t i = 3; i < vekToolbarActions_.size(); ++i)
@@ -207,6 +232,9 @@ void Torvalo_Vek::showDrawArea()
 {
     drawArea_->show();
     statusBar()->show();
+    // The drawing area gets its real size now, before the editor centres the view on it.
+    if (layout())
+        layout()->activate();
 }
 
 void Torvalo_Vek::hideBeforeFirstTrack()

@@ -53,6 +53,8 @@ public:
     TrackEditor& editor() { return editor_; }
     // A toolbar entry by key, a menu item or menu by name, a panel control by name.
     QAction* action(std::string_view name) const;
+    // A control of the property panel by name ("SpacePropCombo", "SpacePosTxt").
+    QWidget* panelControl(std::string_view name) const;
     QLabel* panel(std::string_view key) const;
     QMenu* popupMenu(std::string_view name) const;
     QtSurfaceWidget* drawArea() const { return drawArea_; }
@@ -65,6 +67,8 @@ public:
     void setCaption(const std::string& caption) override { setWindowTitle(QString::fromStdString(caption)); }
     void setControl(std::string_view name, ControlState state, bool on) override;
     void setMenuCaption(std::string_view name, const std::string& caption) override;
+    void setComboIndex(std::string_view name, int index) override;
+    void setText(std::string_view name, const std::string& text) override;
     void showTrackButtons() override;
     void showDrawArea() override;
 

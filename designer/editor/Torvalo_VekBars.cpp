@@ -92,6 +92,8 @@ void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
         on([this] { close(); });
     else if (name == "MnuAbout")
         on([this] { MnuAbout(); });
+    else if (name == "MnuNew3" || name == "MnuNew4")
+        on([this, four = name == "MnuNew4"] { editor_.newTrack(four); });
     else if (name == "MnuDrawFullDetail")
         on([this] { editor_.switchView(); });
     for (int level = 1; level <= 4; ++level)
@@ -219,7 +221,9 @@ void Torvalo_Vek::buildStatusBar()
         label->setToolTip(QString::fromUtf8(spec.toolTip));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(60);
+        QFont font = label->font();
+        font.setPixelSize(11);
+        label->setFont(font);
         bar->addWidget(label);
         panels_.emplace(spec.key, label);
     }

@@ -2,7 +2,14 @@
 
 #include "designer/editor/DesignerCommandLine.h"
 #include "designer/editor/GridPresets.h"
+#include "designer/editor/PanelItems.h"
+#include "designer/editor/RoundTripText.h"
 #include "designer/editor/ToolbarTable.h"
+#include "designer/tools/NewTrackTemplates.h"
+#include "track/LocationCode.h"
+
+#include <ctime>
+#include <system_error>
 
 #include <array>
 
@@ -30,6 +37,7 @@ TrackEditor::TrackEditor(EditorPorts ports)
     , messages_(ports.messages)
     , tracksFolder_(std::move(ports.tracksFolder))
     , view_(ports.surface, state_)
+    , painter_({view_, model_, state_, options_})
     , autoSaveTimer_(ports.timers.createTimer("AutoSaveTmr", AutoSaveInterval, TimerMode::Periodic))
 {
 }
@@ -77,8 +85,23 @@ void TrackEditor::pressEditModeButton()
     ui_.setPanelText("Mode", std::string(toolbarDescription(key)));
 }
 
+void TrackEditor::newTrack(bool fourLanes)
+{
+    NewTrack3Lane(model_);
+    if (fourLanes)
+        WidenToFourLanes(model_);
+    state_.StartNewPoly = true;
+    state_.CurrCorner = -1;
+    state_.PrimarySpace = -1;
+    ui_.setCaption(designerCaption(""));
+    file_.FileName.clear();
+    InitEditor();
+}
+
 void TrackEditor::toolbarClick(std::string_view key)
 {
+    if (key == "New3Lane" || key == "New4Lane")
+        return newTrack(key == "New4Lane");
     if (const auto mode = editModeFromKey(key))
         return selectEditMode(*mode);
     for (int preset = 0; preset < static_cast<int>(GridPresets.size()); ++preset)
@@ -178,12 +201,15 @@ void TrackEditor::CenterViewOnSpace()
     RefreshView();
 }
 
-void TrackEditor::RefreshView() {}
+void TrackEditor::RefreshView() { painter_.RefreshView(); }
 
-void TrackEditor::DrawQuickOutline() {}
+void TrackEditor::DrawQuickOutline() { painter_.DrawQuickOutline(); }
 
 void TrackEditor::InitEditor()
 {
+    chooseFirstCurrentSpace();
+    if (hasCurrentSpace())
+        LoadCurrentSpace();
     ui_.showTrackButtons();
     ui_.setPanelText("Grid", std::string(toolbarDescription("GridMedium")));
     ui_.setPanelText("Zoom", zoomLevelText(state_.ViewZoom, decimalSeparator_));
@@ -193,7 +219,79 @@ void TrackEditor::InitEditor()
     ui_.showDrawArea();
     state_.trackExists = true;
     CenterViewOnOrigin();
+    if (file_.FileName.empty())
+        writeAutosave();
     autoSaveTimer_->setEnabled(true);
+}
+
+void TrackEditor::chooseFirstCurrentSpace()
+{
+    state_.CurrLane = 2;
+    state_.CurrSpace = 0;
+    if (hasCurrentSpace())
+        return;
+    // A short or partly read track: the first space of the first lane that has one.
+    for (std::size_t lane = 0; lane < model_.Lanes.size(); ++lane)
+        if (!model_.Lanes[lane].Spaces.empty()) {
+            state_.CurrLane = static_cast<int>(lane);
+            return;
+        }
+}
+
+void TrackEditor::writeAutosave()
+{
+    const auto path = tracksFolder_ / "autosave.tmp";
+    std::error_code error;
+    // Closing never asks to save, so the last run's unsaved track is kept once.
+    if (std::filesystem::exists(path, error))
+        std::filesystem::rename(path, tracksFolder_ / "autosave.bak", error);
+    SaveTrackFile(model_, path, file_.FileName, SaveStamp::at(std::time(nullptr)), *this);
+}
+
+void TrackEditor::LoadCurrentSpace()
+{
+    const Space* s = model_.spaceAt(state_.CurrLane, state_.CurrSpace);
+    if (!s)
+        return;
+    state_.CurrSpacePts = s->Vtx;
+    state_.CurrRot = s->Rotation;
+    state_.CurrScale = s->Scale;
+    if (s->COR != 0)
+        state_.CurrCOR = s->COR;
+    bufferSymbol_ = s->Symbol;
+    showSpacePanel(*s);
+    const Lane& lane = *model_.laneAt(state_.CurrLane);
+    setEnabled("MnuCreatePitPaint",
+               lane.Name == "Pit" && static_cast<int>(lane.Spaces.size()) - 1 - state_.CurrSpace >= 10);
+    painter_.overlays().DrawSpaceSelection();
+}
+
+void TrackEditor::showSpacePanel(const Space& space)
+{
+    panel_.symbolItem = symbolItemOf(space.Symbol);
+    panel_.positionText = roundTripText(space.LanePosition);
+    const int code = makeCode(state_.CurrLane, state_.CurrSpace);
+    panel_.gridItem = 0;
+    for (int position = 1; position < StartPositionCount && panel_.gridItem == 0; ++position)
+        if (model_.StartPositions[static_cast<std::size_t>(position)] == code)
+            panel_.gridItem = position;
+    panel_.gapItem = space.GapPart;
+    ui_.setComboIndex("SpacePropCombo", panel_.symbolItem);
+    ui_.setText("SpacePosTxt", panel_.positionText);
+    ui_.setComboIndex("StartingGridCombo", panel_.gridItem);
+    ui_.setComboIndex("GapPartCombo", panel_.gapItem >= 0 && panel_.gapItem <= 4 ? panel_.gapItem : -1);
+}
+
+void TrackEditor::StoreCurrentSpace()
+{
+    Space* s = model_.spaceAt(state_.CurrLane, state_.CurrSpace);
+    if (!s)
+        return;
+    s->Vtx = state_.CurrSpacePts;
+    s->Rotation = state_.CurrRot;
+    s->Scale = state_.CurrScale;
+    s->Symbol = bufferSymbol_;
+    s->COR = state_.CurrCOR;
 }
 
 } // namespace tvo

@@ -4,6 +4,7 @@
 #include "designer/editor/DesignerSettings.h"
 #include "designer/editor/EditorState.h"
 #include "designer/editor/EditorUi.h"
+#include "designer/editor/TrackPainter.h"
 #include "designer/editor/ViewOptions.h"
 #include "platform/MessageBox.h"
 #include "platform/Surface.h"
@@ -17,6 +18,15 @@
 #include <string_view>
 
 namespace tvo {
+
+// What the property panel shows of the current space: the symbol combo's item (-1 when no
+// item carries the space's code), the position text, the grid position and the gap item.
+struct SpacePanel {
+    int symbolItem = 0;
+    std::string positionText;
+    int gridItem = 0;
+    int gapItem = 0;
+};
 
 // The track file the designer works on; an empty FileName means the track has no file yet.
 struct CurrentFile {
@@ -47,6 +57,10 @@ public:
     const ViewOptions& viewOptions() const { return options_; }
     DesignView& view() { return view_; }
     const CurrentFile& file() const { return file_; }
+    TrackPainter& painter() { return painter_; }
+    const SpacePanel& panel() const { return panel_; }
+    // True while a space of the track is current (a track without spaces has none).
+    bool hasCurrentSpace() const { return model_.spaceAt(state_.CurrLane, state_.CurrSpace) != nullptr; }
     // The decimal separator of the user's number format, for the texts the status bar shows.
     void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
@@ -56,6 +70,9 @@ public:
     void runCommandLine(std::string_view text);
     // Mode, zoom and draw toggles into the settings written at shut-down.
     void storeInto(DesignerSettings& settings) const;
+
+    // File > New: the 3-lane or the 4-lane template, without asking.
+    void newTrack(bool fourLanes);
 
     // Toolbar buttons, by key.
     void toolbarClick(std::string_view key);
@@ -79,8 +96,16 @@ public:
     void setCaption(const std::string& caption) override { ui_.setCaption(caption); }
     void InitEditor() override;
 
+    // The current space's record into the buffer and the panel, then its selection drawn.
+    void LoadCurrentSpace();
+    // The buffer into the current space's record.
+    void StoreCurrentSpace();
+
 private:
     void pressEditModeButton();
+    void chooseFirstCurrentSpace();
+    void showSpacePanel(const Space& space);
+    void writeAutosave();
     void setEnabled(std::string_view name, bool on) { ui_.setControl(name, ControlState::Enabled, on); }
 
     EditorUi& ui_;
@@ -91,6 +116,9 @@ private:
     ViewOptions options_;
     DesignView view_;
     CurrentFile file_;
+    TrackPainter painter_;
+    SpacePanel panel_;
+    int bufferSymbol_ = 0; // the Symbol of the buffer; the symbol combo shows it when an item carries it
     std::unique_ptr<Timer> autoSaveTimer_;
     char decimalSeparator_ = '.';
 };

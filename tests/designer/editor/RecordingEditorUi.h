@@ -22,6 +22,8 @@ public:
     {
         menuCaptions[std::string(name)] = text;
     }
+    void setComboIndex(std::string_view name, int index) override { combos[std::string(name)] = index; }
+    void setText(std::string_view name, const std::string& text) override { texts[std::string(name)] = text; }
     void showTrackButtons() override { trackButtonsShown = true; }
     void showDrawArea() override { drawAreaShown = true; }
 
@@ -40,6 +42,8 @@ public:
     std::map<std::string, std::string> panels;
     std::map<std::pair<std::string, ControlState>, bool> controls;
     std::map<std::string, std::string> menuCaptions;
+    std::map<std::string, int> combos;
+    std::map<std::string, std::string> texts;
     std::string caption;
     bool trackButtonsShown = false;
     bool drawAreaShown = false;
