@@ -4,7 +4,8 @@
 #include "game/shell/Torvalo_Options.h"
 #include "game/view/QtMoveFrame.h"
 #include "platform/QtColor.h"
-#include "platform/QtSurfaceWidget.h"
+#include "game/view/QtDrawArea.h"
+#include "game/view/TrackView.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -29,6 +30,8 @@ Torvalo::Torvalo(ShellPlatform platform, QWidget* parent)
     reader_ = std::make_unique<GameFileReader>(platform_.paths, platform_.messages, fatalError_, fileHost_,
                                                &windowReset_);
     createWidgets();
+    trackView_ = std::make_unique<TrackView>(*engine_, drawArea_->surface(), engineTimers_, options_, viewport_);
+    drawArea_->setTrackView(trackView_.get());
     createMenus();
     createToolbar();
     setMinimumSize(WindowLayout::MinWindowWidth, WindowLayout::MinWindowHeight);

@@ -41,9 +41,10 @@ namespace tvo {
 class QtCellGrid;
 class QtDrawAreaMouse;
 class QtMoveFrame;
-class QtSurfaceWidget;
+class QtDrawArea;
 class QtViewScrollBars;
 class TrackClicks;
+class TrackView;
 class Torvalo_Options;
 
 // The race game's main window; it lives for the whole run. It owns the race state, the
@@ -96,6 +97,7 @@ public:
     const EngineOptions& engineOptions() const { return engineOptions_; }
     GameSettings& settings() { return settings_; }
     Viewport& viewport() { return viewport_; }
+    TrackView& trackView() { return *trackView_; }
     WindowLayout& layout() { return layout_; }
     TorvaloLogPort& logPort() { return logPort_; }
     const ShellPlatform& platform() const { return platform_; }
@@ -171,6 +173,7 @@ private:
     std::unique_ptr<RaceEngine> engine_;
     std::unique_ptr<GameFileReader> reader_;
     Viewport viewport_{viewPort_};
+    std::unique_ptr<TrackView> trackView_; // paints into drawArea_, made with it
     WindowLayout layout_;
     std::unique_ptr<TrackClicks> trackClicks_;
     std::optional<RaceTrackDisplay> trackDisplay_; // of the loaded track
@@ -186,7 +189,7 @@ private:
 
     // Widgets, owned by Qt's parent chain; named after their controls.
     QWidget* central_ = nullptr;
-    QtSurfaceWidget* drawArea_ = nullptr;
+    QtDrawArea* drawArea_ = nullptr;
     QScrollBar* drawAreaHScroll_ = nullptr;
     QScrollBar* drawAreaVScroll_ = nullptr;
     QGroupBox* bigDieFrm_ = nullptr;

@@ -1,9 +1,10 @@
 #include "game/shell/TorvaloViewPort.h"
 
 #include "game/shell/Torvalo.h"
+#include "game/view/QtDrawArea.h"
 #include "game/view/QtViewScrollBars.h"
 #include "game/view/SpaceCentre.h"
-#include "platform/QtSurfaceWidget.h"
+#include "game/view/TrackView.h"
 #include "platform/Units.h"
 
 
@@ -11,9 +12,18 @@ namespace tvo {
 
 void TorvaloViewPort::ShowRaceView(bool scrollBars) { window_.showRaceView(scrollBars); }
 
-void TorvaloViewPort::DrawCar(int, int, BgrColor, BgrColor, int, int, int) {}
+void TorvaloViewPort::DrawCar(int status, int location, BgrColor bodyColor, BgrColor wingColor, int drawMode,
+                              int drawStyle, int fillStyle)
+{
+    if (TrackView* view = window_.trackView_.get())
+        view->DrawCar(status, location, bodyColor, wingColor, drawMode, drawStyle, fillStyle);
+}
 
-void TorvaloViewPort::RefreshView(int) {}
+void TorvaloViewPort::RefreshView(int skipNextSpaces)
+{
+    if (TrackView* view = window_.trackView_.get())
+        view->RefreshView(skipNextSpaces);
+}
 
 void TorvaloViewPort::CenterOnCar(int car)
 {
@@ -25,15 +35,31 @@ void TorvaloViewPort::AutoScrollToSpace(int location)
     window_.viewport().AutoScrollToSpace(spaceCentre(window_.race().Track, location));
 }
 
-void TorvaloViewPort::PaintMoveOptions(int, BgrColor, int) {}
+void TorvaloViewPort::PaintMoveOptions(int location, BgrColor color, int fillStyle)
+{
+    if (TrackView* view = window_.trackView_.get())
+        view->PaintMoveOptions(location, color, fillStyle);
+}
 
 void TorvaloViewPort::DrawLaneDieIcons(int) {}
 
-void TorvaloViewPort::StartCarBlink() {}
+void TorvaloViewPort::StartCarBlink()
+{
+    if (TrackView* view = window_.trackView_.get())
+        view->StartCarBlink();
+}
 
-void TorvaloViewPort::stopCarBlink() {}
+void TorvaloViewPort::stopCarBlink()
+{
+    if (TrackView* view = window_.trackView_.get())
+        view->StopCarBlink();
+}
 
-void TorvaloViewPort::StartScreenFlash(int) {}
+void TorvaloViewPort::StartScreenFlash(int flashes)
+{
+    if (TrackView* view = window_.trackView_.get())
+        view->StartScreenFlash(flashes);
+}
 
 void TorvaloViewPort::ShowCar(int) {}
 
@@ -53,7 +79,11 @@ double TorvaloViewPort::drawAreaHeight() const { return pixelsToTwips(window_.dr
 
 bool TorvaloViewPort::drawAreaVisible() const { return window_.drawArea_ && window_.drawArea_->isVisible(); }
 
-void TorvaloViewPort::DrawTrackOutline() {}
+void TorvaloViewPort::DrawTrackOutline()
+{
+    if (TrackView* view = window_.trackView_.get())
+        view->DrawTrackOutline();
+}
 
 void TorvaloViewPort::scrollValueSet(ScrollAxis axis, int value)
 {

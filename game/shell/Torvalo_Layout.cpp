@@ -6,7 +6,7 @@
 #include "game/view/TrackClicks.h"
 #include "pictures/Pictures.h"
 #include "platform/QtCellGrid.h"
-#include "platform/QtSurfaceWidget.h"
+#include "game/view/QtDrawArea.h"
 #include "platform/Units.h"
 
 #include <QEvent>
@@ -39,7 +39,7 @@ void Torvalo::createWidgets()
     setCentralWidget(central_);
     central_->installEventFilter(this);
 
-    drawArea_ = named(new QtSurfaceWidget(central_), "DrawArea");
+    drawArea_ = named(new QtDrawArea(central_), "DrawArea");
     drawAreaHScroll_ = named(new QScrollBar(Qt::Horizontal, central_), "DrawAreaHScroll");
     drawAreaVScroll_ = named(new QScrollBar(Qt::Vertical, central_), "DrawAreaVScroll");
 

@@ -2,7 +2,7 @@
 
 #include "pictures/Pictures.h"
 #include "platform/FileDialogPort.h"
-#include "platform/QtSurfaceWidget.h"
+#include "game/view/QtDrawArea.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,7 +3,7 @@
 #include "game/shell/Torvalo_Options.h"
 #include "game/view/QtMoveFrame.h"
 #include "platform/QtColor.h"
-#include "platform/QtSurfaceWidget.h"
+#include "game/view/QtDrawArea.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #include "game/shell/Torvalo.h"
 
 #include "game/shell/CommandLine.h"
-#include "platform/QtSurfaceWidget.h"
+#include "game/view/QtDrawArea.h"
 #include "platform/Units.h"
 
 #include <QFont>

@@ -2,33 +2,39 @@
 
 #include "game/engine/EngineOptions.h"
 #include "game/engine/RaceEngine.h"
+#include "game/files/GameOptions.h"
 #include "game/view/CarPainter.h"
 #include "game/view/MoveAidPainter.h"
+#include "game/view/SpaceCentre.h"
 #include "game/view/SpaceCentre.h"
 #include "game/view/SpacePainter.h"
 #include "track/LocationCode.h"
 
 namespace tvo {
 
-TrackView::TrackView(RaceEngine& engine, Surface& surface, TimerFactory& timers)
-    : engine_(engine), surface_(surface), viewport_(*this), pipeline_(engine), timers_(timers, *this)
+TrackView::TrackView(RaceEngine& engine, Surface& surface, TimerFactory& timers, const GameOptions& options)
+    : engine_(engine), surface_(surface), options_(options), ownViewport_(std::in_place, *this),
+      viewport_(*ownViewport_), pipeline_(engine), timers_(timers, *this)
+{
+}
+
+TrackView::TrackView(RaceEngine& engine, Surface& surface, TimerFactory& timers, const GameOptions& options,
+                     Viewport& viewport)
+    : engine_(engine), surface_(surface), options_(options), viewport_(viewport), pipeline_(engine),
+      timers_(timers, *this)
 {
 }
 
 TrackScene TrackView::scene() const
 {
-    return {surface_, viewport_.transform(), engine_.race(), trackDetail_, hideCars_};
+    return {surface_, viewport_.transform(), engine_.race(), trackDetail(), hideCars_};
 }
 
-void TrackView::setTrackDetail(int detail)
-{
-    trackDetail_ = detail;
-    applyBackColor();
-}
+int TrackView::trackDetail() const { return options_.TrackDetailCombo; }
 
 BgrColor TrackView::viewBackColor() const
 {
-    return trackDetail_ == TrackDetail::VeryLow ? TrackColors::White
+    return trackDetail() == TrackDetail::VeryLow ? TrackColors::White
                                                 : static_cast<BgrColor>(engine_.race().Track.TrackBackColor);
 }
 

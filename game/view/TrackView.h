@@ -6,19 +6,26 @@
 #include "game/view/Viewport.h"
 
 #include <functional>
+#include <optional>
 
 namespace tvo {
 
 class RaceEngine;
+struct GameOptions;
 
 // The game's track view: the viewport, the painters on one surface, the full and quick
 // repaints and the effect timers. The window forwards the engine's view requests here and
 // raises paint() for every Paint event of its drawing area (resize, show, explicit repaints).
+// The track detail is the options' detail level.
 class TrackView final : public ViewportPort {
 public:
     static constexpr BgrColor FlashColor = 0x0000FF;
 
-    TrackView(RaceEngine& engine, Surface& surface, TimerFactory& timers);
+    // A view with a viewport of its own, the view being the viewport's port.
+    TrackView(RaceEngine& engine, Surface& surface, TimerFactory& timers, const GameOptions& options);
+    // A view over the window's viewport, whose port forwards the repaints here.
+    TrackView(RaceEngine& engine, Surface& surface, TimerFactory& timers, const GameOptions& options,
+              Viewport& viewport);
 
     Viewport& viewport() { return viewport_; }
     const Viewport& viewport() const { return viewport_; }
@@ -27,9 +34,7 @@ public:
     // The painters' view of the race with the view state in force now.
     TrackScene scene() const;
 
-    int trackDetail() const { return trackDetail_; }
-    // A new detail level; the view takes its back colour for it (white at "Very Low").
-    void setTrackDetail(int detail);
+    int trackDetail() const;
     // The toolbar button "HideCars": while down no car is drawn.
     bool hideCars() const { return hideCars_; }
     void setHideCars(bool hidden) { hideCars_ = hidden; }
@@ -74,10 +79,11 @@ public:
 private:
     RaceEngine& engine_;
     Surface& surface_;
-    Viewport viewport_;
+    const GameOptions& options_;
+    std::optional<Viewport> ownViewport_;
+    Viewport& viewport_;
     RenderPipeline pipeline_;
     ViewTimers timers_;
-    int trackDetail_ = TrackDetail::Medium;
     bool hideCars_ = false;
     std::function<void(ScrollAxis, int)> scrollValueHook_;
 };

@@ -1,3 +1,4 @@
+#include "game/files/GameOptions.h"
 #include "game/view/QtDrawArea.h"
 #include "game/view/TrackItemPainters.h"
 #include "game/view/TrackView.h"
@@ -21,7 +22,7 @@ struct DrawAreaKit : EngineKit {
     DrawAreaKit()
     {
         useView(port);
-        trackView = std::make_unique<TrackView>(*engine, area.surface(), timers);
+        trackView = std::make_unique<TrackView>(*engine, area.surface(), timers, gameOptions);
         port.view = trackView.get();
         options.AutoCenterChk = false;
         area.setTrackView(trackView.get());
@@ -49,6 +50,7 @@ struct DrawAreaKit : EngineKit {
     static QRgb toRgb(BgrColor c) { return QRgb(redOf(c) << 16 | greenOf(c) << 8 | blueOf(c)); }
 
     QApplication& app = qtTestApp();
+    GameOptions gameOptions;
     ForwardingView port;
     QtDrawArea area;
     std::unique_ptr<TrackView> trackView;

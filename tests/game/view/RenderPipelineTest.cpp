@@ -95,7 +95,7 @@ TEST(RenderPipeline, BackgroundPolygonsUpToTheTrackDetail)
     for (const auto& [detail, drawn] : {std::pair{TrackDetail::Medium, false}, {TrackDetail::High, true},
                                         {TrackDetail::VeryHigh, true}}) {
         kit.surface.forget();
-        kit.trackView->setTrackDetail(detail);
+        kit.gameOptions.TrackDetailCombo = detail;
         kit.surface.forget();
         kit.trackView->RefreshView(0);
         const auto p = kit.polygons();

@@ -11,7 +11,7 @@ ViewKit::ViewKit()
     race.GarageLane = 3;
     race.PitLane = 4;
     useView(port);
-    trackView = std::make_unique<TrackView>(*engine, surface, timers);
+    trackView = std::make_unique<TrackView>(*engine, surface, timers, gameOptions);
     port.view = trackView.get();
     trackView->viewport().ViewOriginX = 0;
     trackView->viewport().ViewOriginY = 3000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/files/GameOptions.h"
 #include "game/view/TrackView.h"
 #include "platform/RecordingSurface.h"
 #include "support/EngineKit.h"
@@ -57,6 +58,7 @@ struct ViewKit : EngineKit {
     Car& car(int number) { return race.Cars[static_cast<std::size_t>(number)]; }
 
     RecordingSurface surface;
+    GameOptions gameOptions;
     ForwardingView port;
     std::unique_ptr<TrackView> trackView;
 };

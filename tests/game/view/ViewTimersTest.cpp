@@ -120,7 +120,7 @@ TEST(ViewTimers, FlashEndsOnTheViewsOwnBackColour)
     for (const auto& [detail, back] : {std::pair{TrackDetail::Medium, 0x336633u}, {TrackDetail::VeryLow, 0xFFFFFFu}}) {
         ViewKit kit;
         kit.race.Track.TrackBackColor = 0x336633;
-        kit.trackView->setTrackDetail(detail);
+        kit.gameOptions.TrackDetailCombo = detail;
         kit.trackView->StartScreenFlash(1);
         kit.timers.advance(1);
         EXPECT_EQ(kit.surface.state().backColor, 0x0000FFu);
