@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QMouseEvent>
@@ -59,6 +61,32 @@ TEST(Torvalo, FirstStartShowsAnEmptyWindowAtItsMinimumSize)
     EXPECT_FLOAT_EQ(w.viewport().Zoom(), 2.5f);
     w.resize(700, 500);
     EXPECT_EQ(w.size(), QSize(800, 600));
+}
+
+// The stored placement comes back: a maximized window over its initial normal rectangle, a
+// rectangle off every screen onto the primary one, a too small one (the initial normal
+// rectangle too) at the minimum size.
+TEST(Torvalo, StoredPlacementIsRestored)
+{
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> stored;
+        bool maximized;
+        QSize size;
+        bool onScreen;
+    };
+    for (const Case& c : {Case{{{"WindowState", "2"}}, true, QSize(800, 600), true},
+                          Case{{{"WindowLeft", "300000"}, {"WindowTop", "300000"}}, false, QSize(800, 600), true},
+                          Case{{{"WindowWidth", "9000"}, {"WindowHeight", "6000"}}, false, QSize(800, 600), true}}) {
+        ShellKit kit;
+        for (const auto& [key, value] : c.stored)
+            kit.settings.SaveSetting("Torvalo", "Settings", key, value);
+        Torvalo& w = kit.window();
+        w.startUp("");
+        EXPECT_EQ(w.isMaximized(), c.maximized) << c.stored.front().first;
+        EXPECT_EQ(w.normalGeometry().size(), c.size) << c.stored.front().first;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.intersects(w.normalGeometry())) << c.stored.front().first;
+    }
 }
 
 TEST(Torvalo, CommandLineGameShowsTheRaceAtItsMove)
