@@ -40,7 +40,9 @@ public:
         steps_.DoGameStep(step);
     }
     const std::string& currentStep() const { return steps_.currentStep(); }
-    bool isRunningStep() const { return steps_.isRunning(); }
+    // True while a step executes or the die rolls: the shell then defers mail and anything
+    // that would replace the game.
+    bool isRunningStep() const { return steps_.isRunning() || dice_.isRolling(); }
 
     // What players, keys and timers ask of the race. While the die rolls every player
     // operation is refused: nothing is recorded until the roll has resolved.

@@ -2,6 +2,8 @@
 
 #include "game/shell/EngineOptionsFill.h"
 #include "game/shell/Torvalo_Options.h"
+#include "game/view/QtBigDie.h"
+#include "game/view/QtDriverCard.h"
 #include "game/view/QtMoveFrame.h"
 #include "platform/QtColor.h"
 #include "game/view/QtDrawArea.h"
@@ -87,10 +89,8 @@ void Torvalo::showTurnControls()
     drawAreaHScroll_->setVisible(raceShown && layout_.scrollBars());
     drawAreaVScroll_->setVisible(raceShown && layout_.scrollBars());
     driverCardFrm_->setVisible(raceShown);
-    bigDieFrm_->setVisible(controls.DieFrameVisible);
-    dieRollLbl_->setVisible(controls.DieLabelVisible);
-    dieRollLbl_->setText(QString::number(controls.RemainingMove));
-    dieRollLbl_->setStyleSheet(QStringLiteral("color: %1").arg(toQColor(controls.DieLabelColor).name()));
+    driverCardFrm_->mirror(controls);
+    bigDieFrm_->mirror(controls);
     moveFrm_->mirror(controls);
 }
 

@@ -38,8 +38,10 @@ class QToolBar;
 
 namespace tvo {
 
+class QtBigDie;
 class QtCellGrid;
 class QtDrawAreaMouse;
+class QtDriverCard;
 class QtMoveFrame;
 class QtDrawArea;
 class QtViewScrollBars;
@@ -192,12 +194,11 @@ private:
     QtDrawArea* drawArea_ = nullptr;
     QScrollBar* drawAreaHScroll_ = nullptr;
     QScrollBar* drawAreaVScroll_ = nullptr;
-    QGroupBox* bigDieFrm_ = nullptr;
-    QLabel* dieRollLbl_ = nullptr;
+    QtBigDie* bigDieFrm_ = nullptr;
     QtMoveFrame* moveFrm_ = nullptr;
     QtViewScrollBars* scrollBars_ = nullptr;
     QtDrawAreaMouse* drawAreaMouse_ = nullptr;
-    QWidget* driverCardFrm_ = nullptr;
+    QtDriverCard* driverCardFrm_ = nullptr;
     QWidget* gameInfoFrm_ = nullptr;
     std::array<QPushButton*, 3> infoButtons_{}; // GameLogBtn, CurrStandBtn, StartGridBtn
     QtCellGrid* gameLogView_ = nullptr;

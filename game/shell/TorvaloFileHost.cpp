@@ -2,6 +2,7 @@
 
 #include "game/engine/StepResume.h"
 #include "game/shell/Torvalo.h"
+#include "game/view/QtDriverCard.h"
 #include "game/view/QtViewScrollBars.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ GameFileOpenOptions TorvaloFileHost::options() const
 
 std::string TorvaloFileHost::localEMail() const { return window_.settings().localEMail(); }
 
-void TorvaloFileHost::showRaceClass() {}
+void TorvaloFileHost::showRaceClass() { window_.driverCardFrm_->setGearToolTips(window_.race().RaceClass); }
 
 void TorvaloFileHost::showTrackDisplay(const RaceTrackDisplay& display)
 {
@@ -35,7 +36,10 @@ void TorvaloFileHost::showTrackDisplay(const RaceTrackDisplay& display)
     window_.scrollBars_->showRanges();
 }
 
-void TorvaloFileHost::setCarPictures(const std::vector<CarPictureFiles>&) {}
+void TorvaloFileHost::setCarPictures(const std::vector<CarPictureFiles>& pictures)
+{
+    window_.driverCardFrm_->setCarPictures(pictures);
+}
 
 void TorvaloFileHost::setGameLogRows(std::vector<GameLogRow> rows) { window_.logPort().setRows(std::move(rows)); }
 

@@ -1,7 +1,10 @@
 #include "game/shell/TorvaloViewPort.h"
 
 #include "game/shell/Torvalo.h"
+#include "game/view/GearIcons.h"
+#include "game/view/QtBigDie.h"
 #include "game/view/QtDrawArea.h"
+#include "game/view/QtDriverCard.h"
 #include "game/view/QtViewScrollBars.h"
 #include "game/view/SpaceCentre.h"
 #include "game/view/TrackView.h"
@@ -41,7 +44,13 @@ void TorvaloViewPort::PaintMoveOptions(int location, BgrColor color, int fillSty
         view->PaintMoveOptions(location, color, fillStyle);
 }
 
-void TorvaloViewPort::DrawLaneDieIcons(int) {}
+void TorvaloViewPort::DrawLaneDieIcons(int location)
+{
+    if (const TrackView* view = window_.trackView_.get()) {
+        const TrackScene scene = view->scene();
+        tvo::DrawLaneDieIcons(scene.surface, scene.view, scene.race, window_.engine().controls().GearAllowed, location);
+    }
+}
 
 void TorvaloViewPort::StartCarBlink()
 {
@@ -61,9 +70,9 @@ void TorvaloViewPort::StartScreenFlash(int flashes)
         view->StartScreenFlash(flashes);
 }
 
-void TorvaloViewPort::ShowCar(int) {}
+void TorvaloViewPort::ShowCar(int car) { window_.driverCardFrm_->refresh(car); }
 
-void TorvaloViewPort::RefreshDriverCard(int) {}
+void TorvaloViewPort::RefreshDriverCard(int car) { window_.driverCardFrm_->refresh(car); }
 
 void TorvaloViewPort::FocusDrawArea()
 {
@@ -71,7 +80,7 @@ void TorvaloViewPort::FocusDrawArea()
         window_.drawArea_->setFocus();
 }
 
-void TorvaloViewPort::ShowDieFrame(int, int) {}
+void TorvaloViewPort::ShowDieFrame(int die, int value) { window_.bigDieFrm_->showFace(die, value); }
 
 double TorvaloViewPort::drawAreaWidth() const { return pixelsToTwips(window_.drawArea_->width()); }
 

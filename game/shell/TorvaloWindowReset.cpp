@@ -1,6 +1,7 @@
 #include "game/shell/TorvaloWindowReset.h"
 
 #include "game/shell/Torvalo.h"
+#include "game/view/QtDriverCard.h"
 
 #include <QWidget>
 
@@ -21,6 +22,6 @@ void TorvaloWindowReset::hideRaceViews()
     window_.update();
 }
 
-void TorvaloWindowReset::clearCarPictures() {}
+void TorvaloWindowReset::clearCarPictures() { window_.driverCardFrm_->clearCarPictures(); }
 
 } // namespace tvo

@@ -1,6 +1,8 @@
 #include "game/shell/Torvalo.h"
 
+#include "game/view/QtBigDie.h"
 #include "game/view/QtDrawAreaMouse.h"
+#include "game/view/QtDriverCard.h"
 #include "game/view/QtMoveFrame.h"
 #include "game/view/QtViewScrollBars.h"
 #include "game/view/TrackClicks.h"
@@ -43,12 +45,11 @@ void Torvalo::createWidgets()
     drawAreaHScroll_ = named(new QScrollBar(Qt::Horizontal, central_), "DrawAreaHScroll");
     drawAreaVScroll_ = named(new QScrollBar(Qt::Vertical, central_), "DrawAreaVScroll");
 
-    bigDieFrm_ = named(new QGroupBox(QStringLiteral("Die"), drawArea_), "BigDieFrm");
-    dieRollLbl_ = named(new QLabel(bigDieFrm_), "DieRollLbl");
-    dieRollLbl_->setAlignment(Qt::AlignCenter);
-    dieRollLbl_->setGeometry(4, 16, 88, 85);
+    bigDieFrm_ = new QtBigDie(*engine_, drawArea_);
+    connect(bigDieFrm_, &QtBigDie::engineCalled, this, &Torvalo::showTurnControls);
     moveFrm_ = new QtMoveFrame(*engine_, central_);
-    driverCardFrm_ = named(new QFrame(central_), "DriverCardFrm");
+    driverCardFrm_ = new QtDriverCard(*engine_, central_);
+    connect(driverCardFrm_, &QtDriverCard::engineCalled, this, &Torvalo::showTurnControls);
     createInfoPanel();
     bindTrackInput();
 }

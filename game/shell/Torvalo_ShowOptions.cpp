@@ -1,6 +1,7 @@
 #include "game/shell/Torvalo.h"
 
 #include "game/shell/Torvalo_Options.h"
+#include "game/view/QtBigDie.h"
 #include "game/view/QtMoveFrame.h"
 #include "platform/QtColor.h"
 #include "game/view/QtDrawArea.h"

@@ -12,6 +12,8 @@ void TorvaloFatalError::endAfterFatalError() { window_.endAfterFatalError(); }
 
 void Torvalo::closeEvent(QCloseEvent* event)
 {
+    // A roll still showing its faces ends unrecorded: the game waits for it as it was.
+    engine_->cancelRoll();
     if (!shutDown_)
         shutDown();
     event->accept();

@@ -89,13 +89,4 @@ void QtBigDie::showFace(int die, int value)
     label_->repaint();
 }
 
-void QtBigDie::setColors(BgrColor back, BgrColor fore)
-{
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, toQColor(back));
-    colours.setColor(QPalette::WindowText, toQColor(fore));
-    setPalette(colours);
-    setAutoFillBackground(true);
-}
-
 } // namespace tvo

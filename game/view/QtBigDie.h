@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/engine/TurnControls.h"
-#include "platform/Units.h"
 
 #include <QGroupBox>
 
@@ -23,8 +22,6 @@ public:
     void mirror(const TurnControls& controls);
     // One face of the rolling die, shown at once.
     void showFace(int die, int value);
-    // The track's back colour behind the frame and the text colour that reads on it.
-    void setColors(BgrColor back, BgrColor fore);
 
     QtClickLabel* dieImage() const { return image_; }
     QtClickLabel* dieLabel() const { return label_; }
