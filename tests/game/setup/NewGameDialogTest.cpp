@@ -126,7 +126,12 @@ TEST_F(NewGameDialogTest, TheThirteenthDriverIsRefusedTwiceWithTheMessage)
 {
     NewGameSetup setup;
     Torvalo_NewGame dialog(setup, services());
+    EXPECT_FALSE(child(dialog, "NextTeamsBtn")->isVisibleTo(&dialog));
     for (int s = 0; s < 5; ++s) choose(dialog, s, s + 1);
+    EXPECT_TRUE(child(dialog, "NextTeamsBtn")->isVisibleTo(&dialog)); // slots 6 to 10 are open now
+    QTest::mouseClick(child(dialog, "NextTeamsBtn"), Qt::LeftButton);
+    EXPECT_TRUE(child(dialog, "TeamFrm(1)")->isVisibleTo(&dialog));
+    EXPECT_TRUE(child(dialog, "PrevTeamsBtn")->isVisibleTo(&dialog));
     QTest::mouseClick(child(dialog, "TeamChk(0)"), Qt::LeftButton);
     EXPECT_EQ(setup.teamSlots.DriversSelected(), 9);
     choose(dialog, 5, 6);
