@@ -46,14 +46,41 @@ bool writeAll(int fd, std::string_view contents, int& err)
     return true;
 }
 
+// The file a save writes: the one a symbolic link names (the link stays), else the target.
+std::filesystem::path fileBehind(const std::filesystem::path& target)
+{
+    std::filesystem::path file = target;
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(file, ec); ++hop) {
+        const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+        if (ec) break;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return file;
+}
+
+// An existing file is replaced only when the user may write it. The check also looks at the
+// permission bits, as access() lets the superuser write any file: a file without any write
+// permission is read-only for everyone.
+int refusalOf(const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return 0;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    return 0;
+}
+
 } // namespace
 
-SaveResult writeFileAtomically(const std::filesystem::path& target, std::string_view contents)
+SaveResult writeFileAtomically(const std::filesystem::path& requested, std::string_view contents)
 {
+    const std::filesystem::path target = fileBehind(requested);
+    if (const int refused = refusalOf(target)) return SaveResult::failure(describe("Cannot write", requested, refused));
     std::filesystem::path tmp;
     int err = 0;
     const int fd = createTemporary(target, tmp, err);
-    if (fd < 0) return SaveResult::failure(describe("Cannot create a file in the folder of", target, err));
+    if (fd < 0) return SaveResult::failure(describe("Cannot create a file in the folder of", requested, err));
 
     struct stat old {};
     bool ok = writeAll(fd, contents, err);
@@ -63,7 +90,7 @@ SaveResult writeFileAtomically(const std::filesystem::path& target, std::string_
     if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) { err = errno; ok = false; }
     if (!ok) {
         ::unlink(tmp.c_str());
-        return SaveResult::failure(describe("Cannot write", target, err));
+        return SaveResult::failure(describe("Cannot write", requested, err));
     }
     return {};
 }

@@ -18,6 +18,9 @@ struct SaveResult {
 // same folder, which is flushed to disk and renamed over the target only when every write
 // succeeded. On failure the temporary file is removed and the previous target is intact.
 // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own.
+// A target the user may not write (no write permission for the user, or none at all) is
+// refused and left alone; a target that is a symbolic link is written through to the file
+// it names, the temporary file beside that file, and the link stays.
 SaveResult writeFileAtomically(const std::filesystem::path& target, std::string_view contents);
 
 } // namespace tvo

@@ -34,6 +34,13 @@ enum class NameRule {
 // control characters, or (for a bare name) any separator.
 std::optional<std::filesystem::path> confinedName(std::string_view name, NameRule rule);
 
+// The file `relative` names below `dir`; where no file has the exact name, each part may
+// differ in letter case from the one entry of its folder that it matches (names in game files
+// were written on systems that ignore case). Nothing when there is no such file, or when a
+// part matches two entries that differ only in case.
+std::optional<std::filesystem::path> findFileIn(const std::filesystem::path& dir,
+                                                const std::filesystem::path& relative);
+
 // The data folders Games, Tracks, Teams and Classes. They lie beside the program; when the
 // program's folder cannot be written (an installed program), files are written to the
 // per-user folder instead, and read from both, the folder written to first.
@@ -57,7 +64,8 @@ public:
     // Where to write a file of that name, or nothing when the name is not confined.
     std::optional<std::filesystem::path> pathForWriting(DataFolder folder, std::string_view name,
                                                         NameRule rule = NameRule::BareName) const;
-    // The first existing file of that name in the reading folders, or nothing.
+    // The first existing file of that name in the reading folders, else the first found
+    // there ignoring letter case (findFileIn), or nothing.
     std::optional<std::filesystem::path> find(DataFolder folder, std::string_view name,
                                               NameRule rule = NameRule::BareName) const;
     // Names of the files with this extension (".trk"; any letter case) in both folders, each

@@ -52,6 +52,11 @@ TrackSaveResult SaveTrackFile(TrackModel& model, const std::filesystem::path& pa
                               const std::string& designerVersion)
 {
     TrackSaveResult result;
+    // A text the file cannot carry is named and nothing is written or reordered.
+    if (const auto problem = textTrackFileCannotCarry(model)) {
+        result.file = SaveResult::failure(*problem);
+        return result;
+    }
     result.newLaneIndex = NormalizeLaneOrder(model);
     result.file = writeFileAtomically(path, writeTrackFile(model, stamp, designerVersion));
     if (!result.file) return result;

@@ -41,8 +41,9 @@ struct TrackSaveResult {
     std::optional<std::vector<int>> newLaneIndex;
 };
 
-// The designer's writer: NormalizeLaneOrder (the model keeps the new order), then writes the
-// whole file atomically. Only on success the header takes the stamp and designer version and
+// The designer's writer: refuses a model with a text the file cannot carry (the failure
+// names it, nothing is written), else NormalizeLaneOrder (the model keeps the new order),
+// then writes the whole file atomically. Only on success the header takes the stamp and designer version and
 // the recent tracks and caption are refreshed; a failure is returned for the caller to report.
 TrackSaveResult SaveTrackFile(TrackModel& model, const std::filesystem::path& path, const std::string& fileName,
                               const SaveStamp& stamp, DesignerTrackEffects& effects,

@@ -61,7 +61,17 @@ std::optional<double> valueOf(std::string_view number)
     return v;
 }
 
+// Plain ASCII, the usual case, needs no conversion.
+std::string toUtf8(std::string_view cp1252)
+{
+    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(cp1252);
+    return cp1252ToUtf8(cp1252);
+}
+
 } // namespace
+
+bool formsNumber(std::string_view text) { return !text.empty() && numberLength(text) == text.size(); }
 
 std::optional<double> parseWholeNumber(std::string_view text)
 {
@@ -77,12 +87,10 @@ std::optional<double> parseLeadingNumber(std::string_view text)
     return valueOf(text.substr(0, n));
 }
 
-ItemReader::ItemReader(std::string cp1252Bytes) : bytes_(std::move(cp1252Bytes)) {}
-
-bool ItemReader::atEnd() const
+ItemReader::ItemReader(std::string cp1252Bytes) : bytes_(std::move(cp1252Bytes))
 {
-    return std::all_of(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), bytes_.end(),
-                       [](char c) { return isBlank(c) || isLineEnd(c); });
+    const std::size_t last = bytes_.find_last_not_of(" \t\r\n");
+    contentEnd_ = last == std::string::npos ? 0 : last + 1;
 }
 
 int ItemReader::line() const
@@ -99,7 +107,9 @@ template <class T> std::optional<T> ItemReader::fail(ItemError e)
 bool ItemReader::startItem()
 {
     error_ = ItemError::None;
-    while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
+    const char* data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    while (pos_ < size && isBlank(data[pos_])) ++pos_;
     itemStart_ = pos_;
     if (pos_ >= bytes_.size()) {
         error_ = ItemError::PastEnd;
@@ -111,48 +121,59 @@ bool ItemReader::startItem()
 // After an item: blanks, then one comma or one line end, belong to it.
 void ItemReader::endItem()
 {
-    while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
-    if (pos_ >= bytes_.size()) return;
-    if (bytes_[pos_] == ',' || bytes_[pos_] == '\n') {
+    const std::size_t size = bytes_.size();
+    const char* data = bytes_.data();
+    while (pos_ < size && isBlank(data[pos_])) ++pos_;
+    if (pos_ >= size) return;
+    if (data[pos_] == ',' || data[pos_] == '\n') {
         ++pos_;
-    } else if (bytes_[pos_] == '\r') {
+    } else if (data[pos_] == '\r') {
         ++pos_;
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+        if (pos_ < size && data[pos_] == '\n') ++pos_;
     }
+}
+
+std::size_t ItemReader::fieldEnd(std::size_t from) const
+{
+    const char* data = bytes_.data();
+    const std::size_t size = bytes_.size();
+    while (from < size && data[from] != ',' && !isLineEnd(data[from])) ++from;
+    return from;
 }
 
 // At an opening quote: the text up to the closing quote; whatever follows it up to the
 // next comma or line end is dropped. Without a closing quote the text runs to the end.
-std::string ItemReader::quotedText()
+std::string_view ItemReader::quotedText()
 {
     const std::size_t open = pos_ + 1;
     const std::size_t close = bytes_.find('"', open);
+    const std::string_view all(bytes_);
     if (close == std::string::npos) {
         pos_ = bytes_.size();
         error_ = ItemError::PastEnd;
-        return bytes_.substr(open);
+        return all.substr(open);
     }
-    std::string text = bytes_.substr(open, close - open);
-    pos_ = close + 1;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
+    pos_ = fieldEnd(close + 1);
     endItem();
-    return text;
+    return all.substr(open, close - open);
 }
 
-std::string ItemReader::unquotedText()
+std::string_view ItemReader::unquotedText()
 {
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
-    std::string text = bytes_.substr(start, pos_ - start);
+    pos_ = fieldEnd(pos_);
+    const std::string_view text = std::string_view(bytes_).substr(start, pos_ - start);
     endItem();
     return text;
 }
 
 std::string_view ItemReader::numberToken()
 {
+    const char* data = bytes_.data();
+    const std::size_t size = bytes_.size();
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isLineEnd(bytes_[pos_])) ++pos_;
-    const std::string_view token(bytes_.data() + start, pos_ - start);
+    while (pos_ < size && data[pos_] != ',' && !isBlank(data[pos_]) && !isLineEnd(data[pos_])) ++pos_;
+    const std::string_view token(data + start, pos_ - start);
     endItem();
     return token;
 }
@@ -160,28 +181,23 @@ std::string_view ItemReader::numberToken()
 std::optional<std::string> ItemReader::readText()
 {
     if (!startItem()) return std::nullopt;
-    std::string raw = bytes_[pos_] == '"' ? quotedText() : unquotedText();
+    const std::string_view raw = bytes_[pos_] == '"' ? quotedText() : unquotedText();
     if (error_ != ItemError::None) return std::nullopt;
-    return cp1252ToUtf8(raw);
+    return toUtf8(raw);
 }
 
-bool ItemReader::numberItem(std::string& quoted, std::string_view& token)
+bool ItemReader::numberItem(std::string_view& token)
 {
     if (!startItem()) return false;
-    if (bytes_[pos_] == '"') {
-        quoted = quotedText();
-        token = quoted;
-    } else {
-        token = numberToken();
-    }
+    token = bytes_[pos_] == '"' ? quotedText() : numberToken();
     return error_ == ItemError::None;
 }
 
 std::optional<double> ItemReader::readNumber()
 {
-    std::string quoted;
     std::string_view token;
-    if (!numberItem(quoted, token)) return std::nullopt;
+    if (!numberItem(token)) return std::nullopt;
+    if (token.empty()) return 0.0; // an empty item reads as 0
     const std::optional<double> v = parseLeadingNumber(token);
     if (!v) return fail<double>(ItemError::Overflow);
     return v;
@@ -189,9 +205,9 @@ std::optional<double> ItemReader::readNumber()
 
 std::optional<int> ItemReader::readWhole(double lo, double hi)
 {
-    std::string quoted;
     std::string_view token;
-    if (!numberItem(quoted, token)) return std::nullopt;
+    if (!numberItem(token)) return std::nullopt;
+    if (token.empty()) return 0; // an empty item reads as 0
     // Most whole numbers in the files are plain digits; they need no floating-point parse.
     long long plain = 0;
     const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), plain);
@@ -221,15 +237,15 @@ std::optional<Item> ItemReader::readUntyped()
     if (!startItem()) return std::nullopt;
     Item item;
     if (bytes_[pos_] == '"') {
-        item.text = quotedText();
+        const std::string_view text = quotedText();
         if (error_ != ItemError::None) return std::nullopt;
-        item.text = cp1252ToUtf8(item.text);
+        item.text = toUtf8(text);
         return item;
     }
     std::size_t end = pos_;
     while (end < bytes_.size() && bytes_[end] != ',' && !isBlank(bytes_[end]) && !isLineEnd(bytes_[end])) ++end;
     const std::string_view token(bytes_.data() + pos_, end - pos_);
-    if (numberLength(token) == token.size() && !token.empty()) {
+    if (formsNumber(token)) {
         const std::optional<double> v = valueOf(token);
         item.text = std::string(numberToken());
         if (!v) return fail<Item>(ItemError::Overflow);
@@ -237,7 +253,7 @@ std::optional<Item> ItemReader::readUntyped()
         item.number = *v;
         return item;
     }
-    item.text = cp1252ToUtf8(unquotedText());
+    item.text = toUtf8(unquotedText());
     return item;
 }
 

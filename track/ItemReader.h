@@ -32,8 +32,9 @@ class ItemReader {
 public:
     explicit ItemReader(std::string cp1252Bytes);
 
-    // True when only blanks and line ends are left.
-    bool atEnd() const;
+    // True when only blanks and line ends are left; constant time, so a loop over a file
+    // of empty lines stays linear.
+    bool atEnd() const { return pos_ >= contentEnd_; }
     std::optional<std::string> readText();
     // Whole numbers: the value rounded half to even; text that is no number gives 0.
     std::optional<int> readInt16();
@@ -50,21 +51,26 @@ public:
 
 private:
     bool startItem();
-    std::string quotedText();
-    std::string unquotedText();
+    std::string_view quotedText();
+    std::string_view unquotedText();
     std::string_view numberToken();
+    // Position of the first comma or line end at or after `from`, or the end.
+    std::size_t fieldEnd(std::size_t from) const;
     void endItem();
-    bool numberItem(std::string& quoted, std::string_view& token);
+    bool numberItem(std::string_view& token);
     std::optional<double> readNumber();
     std::optional<int> readWhole(double lo, double hi);
     template <class T> std::optional<T> fail(ItemError e);
 
     std::string bytes_;
+    std::size_t contentEnd_ = 0; // just past the last byte that is no blank or line end
     std::size_t pos_ = 0;
     std::size_t itemStart_ = 0;
     ItemError error_ = ItemError::None;
 };
 
+// Whether `text` as a whole has the form of a number, as an untyped read takes it.
+bool formsNumber(std::string_view text);
 // Whether `text` as a whole forms a number (sign, digits, point, exponent), and its value.
 std::optional<double> parseWholeNumber(std::string_view text);
 // The value of the longest number at the start of `text`, 0 when there is none;

@@ -8,8 +8,8 @@
 namespace tvo {
 namespace {
 
-constexpr int MaxLanes = 33;            // lanes 0..32: the lane part of a 16-bit code
-constexpr int MaxSpacesPerLane = 999;
+constexpr int MaxLanes = 6;             // every per-lane array of a race holds six
+constexpr int MaxSpacesPerLane = 1000;  // location codes name spaces 0 to 999
 
 const char* describe(ItemError e)
 {
@@ -71,7 +71,7 @@ TrackParseResult TrackFileParser::parseBytes(std::string cp1252Bytes)
     } catch (ItemError e) {
         return {TrackParseResult::Status::Stopped, section_, r.line(), describe(e)};
     } catch (const Stop& s) {
-        return {TrackParseResult::Status::Stopped, section_, r.line(), s.reason};
+        return {TrackParseResult::Status::Stopped, section_, r.line(), s.reason, s.limit};
     }
     return {TrackParseResult::Status::Complete, TrackSection::Done, r.line(), {}};
 }
@@ -118,7 +118,8 @@ void TrackFileParser::lanes(ItemReader& r)
             space(r, item);
             continue;
         }
-        if (static_cast<int>(model_.Lanes.size()) >= MaxLanes) throw Stop{"too many lanes"};
+        if (static_cast<int>(model_.Lanes.size()) >= MaxLanes)
+            throw Stop{"more than six lanes", TrackParseResult::Limit::Lanes};
         model_.Lanes.push_back(Lane{item.text, {}});
         hook(hooks_->onLane(static_cast<int>(model_.Lanes.size()) - 1, model_.Lanes.back()));
     }
@@ -132,7 +133,7 @@ void TrackFileParser::space(ItemReader& r, const Item& first)
     const int lane = static_cast<int>(model_.Lanes.size()) - 1;
     std::vector<Space>& spaces = model_.Lanes.back().Spaces;
     const int index = static_cast<int>(spaces.size());
-    if (index >= MaxSpacesPerLane || makeCode(lane, index) > MaxCode) throw Stop{"too many spaces in a lane"};
+    if (index >= MaxSpacesPerLane) throw Stop{"more than 1000 spaces in a lane", TrackParseResult::Limit::Spaces};
     if (std::fabs(first.number) > 3.4028234663852886e38) throw ItemError::Overflow;
 
     Space& s = spaces.emplace_back();
@@ -200,17 +201,26 @@ void TrackFileParser::polygon(ItemReader& r)
     p.Color[1] = need(r.readInt32());
     p.Color[0] = need(r.readInt32());
     const Item count = need(r.readUntyped());
-    // A polygon needs at least one vertex, and each vertex takes at least two bytes per
-    // number; a count the rest of the file cannot hold is refused before anything is allocated.
     const double last = count.isNumber ? std::nearbyint(count.number) : -1.0;
-    if (!(last >= 0 && last <= static_cast<double>(r.remainingBytes()) / 4.0)) {
+    if (!(last >= 0)) {
         model_.BackgroundPolygons.pop_back();
         throw Stop{count.isNumber ? "impossible vertex count" : "text where the vertex count belongs"};
     }
-    p.Vtxs.resize(static_cast<std::size_t>(last) + 1);
-    for (PolyPoint& v : p.Vtxs) {
-        v.X = need(r.readInt32());
-        v.Y = need(r.readInt32());
+    // Each vertex takes at least two bytes per number. A count the rest of the file can
+    // hold is allocated at once (vertices not reached stay zero); a larger one is never
+    // allocated: the polygon keeps the vertices actually read when the file runs out.
+    if (last <= static_cast<double>(r.remainingBytes()) / 4.0) {
+        p.Vtxs.resize(static_cast<std::size_t>(last) + 1);
+        for (PolyPoint& v : p.Vtxs) {
+            v.X = need(r.readInt32());
+            v.Y = need(r.readInt32());
+        }
+    } else {
+        for (double k = 0; k <= last; ++k) {
+            const int x = need(r.readInt32());
+            p.Vtxs.push_back({x, 0});
+            p.Vtxs.back().Y = need(r.readInt32());
+        }
     }
     hook(hooks_->onPolygon(static_cast<int>(model_.BackgroundPolygons.size()) - 1, p));
 }

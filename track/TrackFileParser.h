@@ -16,10 +16,13 @@ enum class TrackSection { Header, StartPositions, Lanes, Corners, BackColor, Pol
 // OpenFailed: the file could not be read at all.
 struct TrackParseResult {
     enum class Status { Complete, Stopped, OpenFailed };
+    // The bound of the track that ended a parse, if one did.
+    enum class Limit { None, Lanes, Spaces };
     Status status = Status::Complete;
     TrackSection section = TrackSection::Done;
     int line = 0;
     std::string reason;
+    Limit limit = Limit::None;
     bool complete() const { return status == Status::Complete; }
 };
 
@@ -54,8 +57,9 @@ enum class BackColorItem { Untyped, Whole };
 // Reads a track file into a model as it goes: lanes, corners and polygons are emptied first,
 // the grid, back colour and header keep their values until the file overwrites them. Records
 // being read when an error comes stay as far as they were read, their other fields zero.
-// Untrusted input is bounded: lane 33 and beyond, a 1,000th space, a code beyond 32767, a
-// negative or impossible vertex count end the parse (the polygon is then dropped).
+// Untrusted input is bounded: a seventh lane (every per-lane array of a race holds six) and
+// a 1,001st space of a lane (codes name spaces 0 to 999) end the parse, as does a negative or
+// impossible vertex count (a polygon cut short keeps the vertices read).
 class TrackFileParser {
 public:
     explicit TrackFileParser(TrackModel& model, TrackParseHooks* hooks = nullptr,
@@ -67,6 +71,7 @@ public:
 private:
     struct Stop {
         std::string reason;
+        TrackParseResult::Limit limit = TrackParseResult::Limit::None;
     };
 
     void emptyLists();

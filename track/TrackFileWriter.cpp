@@ -1,9 +1,12 @@
 #include "track/TrackFileWriter.h"
 
+#include "track/ItemReader.h"
 #include "track/NumberFormat.h"
 #include "track/TextFileWriter.h"
 
 #include "tvo/BuildVersion.h"
+
+#include <algorithm>
 
 namespace tvo {
 namespace {
@@ -101,7 +104,41 @@ void writePolygons(TextFileWriter& w, const std::vector<BackgroundPolygon>& poly
     }
 }
 
+// The text between the quotes of a repaired quoted item.
+std::string quotedContent(const std::string& utf8)
+{
+    const std::string item = TextFileWriter::quotedItem(utf8);
+    return item.substr(1, item.size() - 2);
+}
+
+std::optional<std::string> laneNameProblem(const std::string& name)
+{
+    const std::string item = TextFileWriter::unquotedItem(name);
+    const std::size_t start = std::min(item.find_first_not_of(" \t"), item.size());
+    const std::string_view text = std::string_view(item).substr(start);
+    if (text == "Corners") return "it would end the list of lanes";
+    if (formsNumber(text.substr(0, text.find_first_of(" \t")))) return "it would be read as a space";
+    return std::nullopt;
+}
+
+std::string cannotCarry(const char* what, const std::string& text, const std::string& why)
+{
+    return std::string("The ") + what + " \"" + text + "\" cannot be saved in a track file: " + why + ".";
+}
+
 } // namespace
+
+std::optional<std::string> textTrackFileCannotCarry(const TrackModel& model)
+{
+    if (quotedContent(model.Header.TrackName).starts_with(';'))
+        return cannotCarry("track name", model.Header.TrackName, "a name beginning with \";\" is read as a comment");
+    for (const Lane& lane : model.Lanes)
+        if (const auto why = laneNameProblem(lane.Name)) return cannotCarry("lane name", lane.Name, *why);
+    for (const Corner& corner : model.Corners)
+        if (quotedContent(corner.Name) == "Backcolor")
+            return cannotCarry("corner name", corner.Name, "it would end the list of corners");
+    return std::nullopt;
+}
 
 SaveStamp SaveStamp::at(std::time_t when)
 {

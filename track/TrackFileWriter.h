@@ -3,6 +3,7 @@
 #include "track/TrackModel.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace tvo {
@@ -23,5 +24,11 @@ std::string designerVersionText();
 // grid, lanes, corners, back colour, polygons. Polygons without vertices are left out;
 // texts are repaired so that they read back as one item each.
 std::string writeTrackFile(const TrackModel& model, const SaveStamp& stamp, const std::string& designerVersion);
+
+// A message naming the first text of `model` that the file cannot carry even repaired, as
+// it would read back as something else: a track name beginning with ";" (a comment), a lane
+// name beginning with a number (a space) or named "Corners" (the end of the lanes), a corner
+// named "Backcolor" (the end of the corners). Nothing when every text can be written.
+std::optional<std::string> textTrackFileCannotCarry(const TrackModel& model);
 
 } // namespace tvo

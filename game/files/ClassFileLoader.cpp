@@ -4,6 +4,7 @@
 #include "game/files/PlainFileName.h"
 #include "game/files/RaceState.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 
 #include <system_error>
 #include <utility>
@@ -36,6 +37,8 @@ std::filesystem::path ClassFileLoader::find(const std::string& fileName) const
         auto path = folder / fileName;
         if (std::filesystem::is_regular_file(path, ec)) return path;
     }
+    for (const auto& folder : folders_)
+        if (auto path = findFileIn(folder, fileName)) return *path;
     return {};
 }
 

@@ -30,7 +30,6 @@ std::string trackFileRefusedText(const std::string& track, const std::string& pr
 
 namespace {
 
-constexpr int MaxSpacesPerLane = 999;
 constexpr int White = 0xFFFFFF;
 constexpr int Black = 0x000000;
 
@@ -155,13 +154,13 @@ std::optional<ScrollRange> scrollRange(float lo, float hi)
 // Why a fully or partly read track cannot be raced on, or nothing.
 std::optional<std::string> refusal(const RaceState& race, const TrackParseResult& parse)
 {
-    const auto& lanes = race.Track.Lanes;
-    if (!parse.complete() && parse.section == TrackSection::Lanes && !lanes.empty() &&
-        lanes.back().Spaces.size() >= MaxSpacesPerLane)
-        return "a lane has more than " + std::to_string(MaxSpacesPerLane) + " spaces";
+    if (parse.limit == TrackParseResult::Limit::Lanes) return "it has more than six lanes";
+    if (parse.limit == TrackParseResult::Limit::Spaces) return "a lane has more than 1000 spaces";
     if (race.PitLane < 0) return "it has no lane named \"Pit\"";
     if (race.GarageLane < 0) return "it has no lane named \"Garages\"";
-    for (const Lane& lane : lanes)
+    // A racing lane may be its name line alone; only the shift of "Entire Car" stops there.
+    if (race.Rules.value(RuleKey::FinishNose) != FinishEntireCarValue) return std::nullopt;
+    for (const Lane& lane : race.Track.Lanes)
         if (isRacingLane(lane) && lane.Spaces.empty()) return "the lane \"" + lane.Name + "\" has no spaces";
     return std::nullopt;
 }

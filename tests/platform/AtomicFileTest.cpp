@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tvo {
@@ -68,6 +70,75 @@ TEST_F(AtomicFileTest, FailureIsReportedAndThePreviousFileStays)
         fs::permissions(dir, fs::perms::owner_all);
         EXPECT_EQ(slurp(target), "old");
     }
+}
+
+TEST_F(AtomicFileTest, AReadOnlyTargetIsRefusedAndKept)
+{
+    const fs::path target = dir / "race.trk";
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const SaveResult result = writeFileAtomically(target, "new");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("race.trk"), std::string::npos);
+    EXPECT_EQ(slurp(target), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+// Runs one test of this program again as the user nobody and returns its exit status, or
+// -1 when setpriv could not start it.
+int rerunAsNobody(const std::string& test)
+{
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string filter = "--gtest_filter=" + test;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", self.c_str(),
+                 filter.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    const int code = WEXITSTATUS(status);
+    return code == 126 || code == 127 ? -1 : code;
+}
+
+// Root may write any file, so this runs as another user: a file its owner may only read
+// is refused although the folder is writable (the rename alone would have replaced it).
+TEST_F(AtomicFileTest, ATargetTheUserMayNotWriteIsRefused)
+{
+    if (::geteuid() == 0) {
+        const int status = rerunAsNobody("AtomicFileTest.ATargetTheUserMayNotWriteIsRefused");
+        if (status < 0) GTEST_SKIP() << "cannot run as the user nobody (setpriv), so the refusal is not shown";
+        EXPECT_EQ(status, 0) << "the test failed when run as the user nobody";
+        return;
+    }
+    const fs::path target = dir / "race.tvo";
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write);
+    EXPECT_FALSE(writeFileAtomically(target, "new"));
+    EXPECT_EQ(slurp(target), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(AtomicFileTest, ASymbolicLinkIsWrittenThroughToItsFile)
+{
+    fs::create_directory(dir / "real");
+    const fs::path file = dir / "real" / "race.trk";
+    ASSERT_TRUE(writeFileAtomically(file, "old"));
+    const fs::path link = dir / "link.trk";
+    fs::create_symlink(fs::path("real") / "race.trk", link);
+    ASSERT_TRUE(writeFileAtomically(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(slurp(file), "new");
+    EXPECT_EQ(entries(), 2u); // the folder and the link, no temporary file
+    // A link to a file not there yet creates that file.
+    const fs::path dangling = dir / "dangling.trk";
+    fs::create_symlink(dir / "real" / "new.trk", dangling);
+    ASSERT_TRUE(writeFileAtomically(dangling, "made"));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(slurp(dir / "real" / "new.trk"), "made");
 }
 
 } // namespace

@@ -107,6 +107,36 @@ TEST(Paths, AReadOnlyProgramFolderWritesToTheUserFolderAndReadsBoth)
     EXPECT_EQ(p.paths.list(DataFolder::Tracks, ".trk"), (std::vector<std::string>{"Monza.trk", "Own.TRK", "Spa.trk"}));
 }
 
+TEST(Paths, ANameOfAnotherLetterCaseFindsTheOneFileThatDiffersOnlyInCase)
+{
+    TemporaryFolder dir;
+    writeFile(dir.path() / "Classes" / "OpenWheel.cls", "class");
+    writeFile(dir.path() / "Teams" / "Red Team" / "Car.bmp", "car");
+    writeFile(dir.path() / "Teams" / "Pair.bmp", "one");
+    writeFile(dir.path() / "Teams" / "PAIR.bmp", "two");
+    writeFile(dir.path() / "Teams" / "pair.BMP", "three");
+    const struct {
+        const char* relative;
+        const char* found; // below dir, or empty for none
+    } cases[] = {
+        {"Classes/openwheel.cls", "Classes/OpenWheel.cls"},
+        {"classes/OPENWHEEL.CLS", "Classes/OpenWheel.cls"},
+        {"Teams/red team/car.BMP", "Teams/Red Team/Car.bmp"},
+        {"Teams/Pair.bmp", "Teams/Pair.bmp"},   // the exact name wins
+        {"Teams/pair.bmp", ""},                 // three differ only in case: none is taken
+        {"Classes/OpenWheel.cl", ""},
+    };
+    for (const auto& c : cases) {
+        const auto found = findFileIn(dir.path(), c.relative);
+        if (*c.found) EXPECT_EQ(found, dir.path() / c.found) << c.relative;
+        else EXPECT_FALSE(found) << c.relative;
+    }
+    const Paths paths{dir.path(), dir.path() / "user", [](const fs::path&) { return true; }};
+    EXPECT_EQ(paths.find(DataFolder::Classes, "OPENWHEEL.cls"), dir.path() / "Classes" / "OpenWheel.cls");
+    EXPECT_EQ(paths.find(DataFolder::Teams, "red team\\CAR.bmp", NameRule::RelativePath),
+              dir.path() / "Teams" / "Red Team" / "Car.bmp");
+}
+
 TEST(Paths, AWritableProgramFolderIsUsedFirst)
 {
     TemporaryFolder root;

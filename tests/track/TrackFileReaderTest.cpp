@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace tvo {
@@ -114,7 +117,7 @@ TEST(TrackFileReader, FixtureTable)
         {"two-corners.trk", Status::Complete, TrackSection::Done, 1, 1, 2, 0},   // trailing empty line: no extra polygon
         {"cut-mid-space.trk", Status::Stopped, TrackSection::Lanes, 1, 2, 0, 0},
         {"number-before-lane.trk", Status::Stopped, TrackSection::Lanes, 0, 0, 0, 0},
-        {"huge-numvtx.trk", Status::Stopped, TrackSection::Polygons, 1, 1, 0, 1},
+        {"huge-numvtx.trk", Status::Stopped, TrackSection::Polygons, 1, 1, 0, 2},
         {"negative-numvtx.trk", Status::Stopped, TrackSection::Polygons, 1, 1, 0, 1},
         {"no-backcolor.trk", Status::Stopped, TrackSection::BackColor, 1, 1, 1, 0},
         {"missing.trk", Status::OpenFailed, TrackSection::Header, 0, 0, 0, 0},
@@ -159,6 +162,9 @@ TEST(TrackFileReader, PartialRecordsKeepWhatWasRead)
 
     const TrackModel huge = load("huge-numvtx.trk");
     EXPECT_EQ(huge.BackgroundPolygons[0].Vtxs, (std::vector<PolyPoint>{{-120, 85}}));
+    // A count the file cannot hold: the vertices actually read are kept.
+    ASSERT_EQ(huge.BackgroundPolygons.size(), 2u);
+    EXPECT_EQ(huge.BackgroundPolygons[1].Vtxs, (std::vector<PolyPoint>{{1, 2}}));
     const TrackModel negative = load("negative-numvtx.trk");
     EXPECT_EQ(negative.BackgroundPolygons[0].Vtxs, (std::vector<PolyPoint>{{5, 6}}));
 }
@@ -188,17 +194,28 @@ TEST(TrackFileReader, TextForTheBackColourEndsTheDesignersReadingButReadsZeroInT
 
 TEST(TrackFileReader, LaneAndSpaceLimits)
 {
+    // Six lanes are read; a seventh ends the reading, the six kept.
     TrackModel many;
-    for (int i = 0; i < 34; ++i) many.Lanes.push_back(Lane{"L" + std::to_string(i), {}});
+    for (int i = 0; i < 6; ++i) many.Lanes.push_back(Lane{"L" + std::to_string(i), {}});
     TrackModel back;
     TrackParseResult r = TrackFileParser(back).parseBytes(writeTrackFile(many, {"d", "t"}, "1"));
+    EXPECT_EQ(r.status, Status::Complete);
+    many.Lanes.push_back(Lane{"L6", {}});
+    r = TrackFileParser(back).parseBytes(writeTrackFile(many, {"d", "t"}, "1"));
     EXPECT_EQ(r.status, Status::Stopped);
-    EXPECT_EQ(back.Lanes.size(), 33u);
+    EXPECT_EQ(r.limit, TrackParseResult::Limit::Lanes);
+    EXPECT_EQ(back.Lanes.size(), 6u);
 
+    // Spaces 0 to 999 of a lane are read; a 1,001st ends the reading.
     TrackModel longLane = TrackBuilder().lane("Left", 1000).build();
     r = TrackFileParser(back).parseBytes(writeTrackFile(longLane, {"d", "t"}, "1"));
+    EXPECT_EQ(r.status, Status::Complete) << r.reason;
+    EXPECT_EQ(back.Lanes[0].Spaces.size(), 1000u);
+    longLane.Lanes[0].Spaces.push_back(longLane.Lanes[0].Spaces.back());
+    r = TrackFileParser(back).parseBytes(writeTrackFile(longLane, {"d", "t"}, "1"));
     EXPECT_EQ(r.status, Status::Stopped);
-    EXPECT_EQ(back.Lanes[0].Spaces.size(), 999u);
+    EXPECT_EQ(r.limit, TrackParseResult::Limit::Spaces);
+    EXPECT_EQ(back.Lanes[0].Spaces.size(), 1000u);
 }
 
 TEST(TrackFileReader, HookCanStopAndSeesEveryRecord)
@@ -219,6 +236,31 @@ TEST(TrackFileReader, HookCanStopAndSeesEveryRecord)
     EXPECT_EQ(hooks.lanes, 4);         // stopped at the first space of lane 3
     EXPECT_EQ(hooks.spaces, 37);
     EXPECT_EQ(hooks.corners, 0);
+}
+
+double secondsTaken(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A megabyte of empty lines among the corners, then the two kept inputs that once took
+// seconds: each is read or refused well within a second, from bytes and from a file.
+TEST(TrackFileReader, FilesOfEmptyLinesAreReadInLinearTime)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("blank-" + std::to_string(::getpid()) + ".trk");
+    std::ofstream(path, std::ios::binary) << std::string(31, '\n') + "Corners\n" + std::string(1 << 20, '\n') + "x";
+    for (const std::string& file : {path.string(), fixturePath("track/blank-lines-among-corners.trk"),
+                                    fixturePath("track/blank-lines.trk")}) {
+        const std::optional<std::string> bytes = readFileBytes(file);
+        ASSERT_TRUE(bytes) << file;
+        TrackModel model;
+        EXPECT_LT(secondsTaken([&] { TrackFileParser(model).parseBytes(*bytes); }), 1.0) << file;
+        DesignerTrackEffects effects;
+        EXPECT_LT(secondsTaken([&] { LoadTrackFile(model, file, file, effects); }), 1.0) << file;
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(DesignerTrackFile, LoadRunsTheFinishingStepsAlsoWhenTheFileIsMissing)
@@ -280,6 +322,53 @@ TEST(DesignerTrackFile, SaveNormalisesWritesAtomicallyAndReportsFailure)
     EXPECT_FALSE(failed.file);
     EXPECT_TRUE(failing.calls.empty());
     EXPECT_EQ(m.Header.BuildDate, "2025-09-09");
+    std::filesystem::remove_all(dir);
+}
+
+// Texts that would read back as something else are refused by name and nothing is
+// written; what can be repaired is written repaired.
+TEST(DesignerTrackFile, SaveRefusesTextsTheFileCannotCarry)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tvo-refuse-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        std::function<void(TrackModel&)> change;
+        const char* named; // in the message; empty when the save goes through
+    };
+    const Case cases[] = {
+        {[](TrackModel& m) { m.Header.TrackName = ";Oval"; }, "\";Oval\""},
+        {[](TrackModel& m) { m.Lanes[0].Name = "12 Left"; }, "\"12 Left\""},
+        {[](TrackModel& m) { m.Lanes[1].Name = "-3.5"; }, "\"-3.5\""},
+        {[](TrackModel& m) { m.Lanes[1].Name = " Corners"; }, "\" Corners\""},
+        {[](TrackModel& m) { m.Corners[0].Name = "Backcolor"; }, "\"Backcolor\""},
+        {[](TrackModel& m) { m.Header.TrackName = "Oval; the long one"; }, ""},
+        {[](TrackModel& m) { m.Lanes[0].Name = "Left, \"outer\""; }, ""},
+        {[](TrackModel& m) { m.Lanes[0].Name = "Lane 12"; }, ""},
+        {[](TrackModel& m) { m.Corners[0].Name = "backcolor"; }, ""},
+    };
+    for (const Case& c : cases) {
+        TrackModel m = TrackBuilder::threeLane(14).build();
+        c.change(m);
+        const TrackModel before = m;
+        const std::filesystem::path file = dir / "t.trk";
+        std::filesystem::remove(file);
+        RecordingEffects effects;
+        const TrackSaveResult saved = SaveTrackFile(m, file, "t.trk", {"d", "t"}, effects);
+        if (*c.named) {
+            EXPECT_FALSE(saved.file) << c.named;
+            EXPECT_NE(saved.file.error.find(c.named), std::string::npos) << saved.file.error;
+            EXPECT_FALSE(std::filesystem::exists(file)) << c.named;
+            EXPECT_EQ(m, before) << c.named;
+            EXPECT_TRUE(effects.calls.empty()) << c.named;
+            continue;
+        }
+        ASSERT_TRUE(saved.file) << saved.file.error;
+        TrackModel back;
+        EXPECT_TRUE(TrackFileParser(back).parseFile(file).complete());
+        EXPECT_EQ(back.Lanes.size(), m.Lanes.size());
+        EXPECT_EQ(back.Corners.size(), m.Corners.size());
+        EXPECT_EQ(back.Header.Description, m.Header.Description);
+    }
     std::filesystem::remove_all(dir);
 }
 

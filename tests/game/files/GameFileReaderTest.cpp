@@ -277,6 +277,18 @@ TEST_F(GameFileReaderTest, MissingClassOrTrackIsFatalAndTouchesNothing)
     EXPECT_TRUE(host.calls.empty());
 }
 
+TEST_F(GameFileReaderTest, ClassAndTrackNamesOfAnotherLetterCaseFindTheirFiles)
+{
+    RaceState game = raceWithoutMail();
+    game.Game.Class = "TEST.CLS";
+    game.Game.Track = "test.trk";
+    host.local = "player1@example.org";
+    ASSERT_EQ(open(writeGameFile(game, {})), GameFileOpenResult::Opened);
+    EXPECT_EQ(race.Game.Class, "TEST.CLS");
+    EXPECT_EQ(race.Track.Lanes.size(), goldenRace().Track.Lanes.size());
+    EXPECT_EQ(fatal.ends, 0);
+}
+
 TEST(GameFileRows, RowLinesKeepCommasAndQuotesInTheirText)
 {
     const GameLogRow row = parseRowLine("4,13,-1,255,\"     A, \"B\" and C\"");

@@ -145,11 +145,15 @@ TEST_F(GameFileSaveTest, FailedSaveKeepsThePreviousFileAndTheUnsavedState)
 {
     const auto path = folder.games() / "race.tvo";
     test::writeBytes(path, "previous");
-    const SaveResult result = GameFileSave(folder.games() / "missing" / "race.tvo", race, {}, host);
+    // A read-only file cannot be saved over, so this save fails at the very same path.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    const SaveResult result = GameFileSave(path, race, {}, host);
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.error.empty());
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(fileBytes(path), "previous");
+    EXPECT_FALSE(GameFileSave(folder.games() / "missing" / "race.tvo", race, {}, host));
+    EXPECT_TRUE(host.calls.empty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/files/RaceTrackLoader.h"
 
 #include "platform/ScriptedMessageBox.h"
+#include "support/FixturePaths.h"
 #include "support/TrackBuilder.h"
 #include "track/LocationCode.h"
 #include "track/SpaceSymbol.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <unistd.h>
@@ -231,6 +233,7 @@ struct RefusalCase {
     const char* name;
     std::function<void(TrackModel&)> change;
     const char* problem;
+    int finishNose = FinishNoseOfCar;
 };
 
 class RaceTrackRefusal : public ::testing::TestWithParam<RefusalCase> {};
@@ -240,7 +243,7 @@ TEST_P(RaceTrackRefusal, RefusesTracksTheRaceCannotUse)
     TrackModel model = fixture().build();
     GetParam().change(model);
     RaceState race;
-    const RaceTrackLoad load = read(race, bytesOf(model));
+    const RaceTrackLoad load = read(race, bytesOf(model), GetParam().finishNose);
     EXPECT_EQ(load.status, RaceTrackLoad::Status::Refused);
     EXPECT_NE(load.problem.find(GetParam().problem), std::string::npos) << load.problem;
 }
@@ -249,14 +252,32 @@ INSTANTIATE_TEST_SUITE_P(
     Tracks, RaceTrackRefusal,
     ::testing::Values(RefusalCase{"NoPit", [](TrackModel& m) { m.Lanes[4].Name = "Pits"; }, "\"Pit\""},
                       RefusalCase{"NoGarages", [](TrackModel& m) { m.Lanes[3].Name = "garages"; }, "\"Garages\""},
-                      RefusalCase{"EmptyRacingLane", [](TrackModel& m) { m.Lanes[1].Spaces.clear(); }, "\"Middle\""},
-                      RefusalCase{"ThousandSpaces",
-                                  [](TrackModel& m) {
-                                      m.Lanes.resize(1);
-                                      m.Lanes[0].Spaces.resize(1000, m.Lanes[0].Spaces[0]);
-                                  },
-                                  "999"}),
+                      RefusalCase{"EmptyRacingLaneForTheEntireCarShift",
+                                  [](TrackModel& m) { m.Lanes[1].Spaces.clear(); }, "\"Middle\"",
+                                  FinishEntireCarValue},
+                      RefusalCase{"ThousandAndOneSpaces",
+                                  [](TrackModel& m) { m.Lanes[0].Spaces.resize(1001, m.Lanes[0].Spaces[0]); },
+                                  "more than 1000 spaces"},
+                      RefusalCase{"SevenLanes", [](TrackModel& m) { m.Lanes.insert(m.Lanes.begin(), 2, m.Lanes[0]); },
+                                  "more than six lanes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RaceTrackLoader, AnEmptyRacingLaneAndALaneOfAThousandSpacesAreRacedOnUnderNoseOfCar)
+{
+    TrackModel model = fixture().build();
+    model.Lanes[1].Spaces.clear();
+    RaceState race;
+    RaceTrackLoad load = read(race, bytesOf(model));
+    EXPECT_TRUE(load.loaded()) << load.problem;
+    EXPECT_TRUE(race.Track.Lanes[1].Spaces.empty());
+
+    model = fixture().build();
+    model.Lanes[0].Spaces.resize(1000, model.Lanes[0].Spaces[19]);
+    load = read(race, bytesOf(model));
+    EXPECT_TRUE(load.loaded()) << load.problem;
+    EXPECT_EQ(race.Track.Lanes[0].Spaces.size(), 1000u);
+    EXPECT_TRUE(race.Track.isValidCode(makeCode(0, 999)));
+}
 
 class CountingFatal : public FatalErrorHook {
 public:
@@ -294,6 +315,34 @@ TEST(RaceTrackLoader, MissingFileIsFatalAndRefusalIsReported)
 
 namespace tvo {
 namespace {
+
+double secondsTaken(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A megabyte of empty lines among the corners and the two kept inputs that once took
+// seconds: the game's loader, its file loader and the grid count each finish within a second.
+TEST(RaceTrackLoader, FilesOfEmptyLinesAreReadInLinearTime)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("blank-" + std::to_string(::getpid()) + ".trk");
+    std::ofstream(path, std::ios::binary) << std::string(31, '\n') + "Corners\n" + std::string(1 << 20, '\n') + "x";
+    for (const std::string& file : {path.string(), test::fixturePath("track/blank-lines-among-corners.trk"),
+                                    test::fixturePath("track/blank-lines.trk")}) {
+        const std::optional<std::string> bytes = readFileBytes(file);
+        ASSERT_TRUE(bytes) << file;
+        RaceState race;
+        EXPECT_LT(secondsTaken([&] { RaceTrackLoader::readRaceTrack(race, *bytes); }), 1.0) << file;
+        ScriptedMessageBox boxes;
+        boxes.answer(vbOK);
+        CountingFatal fatal;
+        EXPECT_LT(secondsTaken([&] { RaceTrackLoader(boxes, fatal).LoadRaceTrack(race, file); }), 1.0) << file;
+        EXPECT_LT(secondsTaken([&] { EXPECT_EQ(ReadStartPositionCount(file), 0); }), 1.0) << file;
+    }
+    std::filesystem::remove(path);
+}
 
 TEST(ReadStartPositionCount, CountsTheGridEntriesThatHoldASpace)
 {
