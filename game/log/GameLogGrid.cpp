@@ -72,8 +72,8 @@ void GameLogGrid::writeRow(int r, const GameLogRow& row, bool shown)
         grid_.setFontSize(r, 1, BoldSize);
     grid_.setForeColor(r, 1, row.CellForeColor);
     grid_.setAlignment(r, 1, CellAlignment::LeftCenter);
-    grid_.setText(r, TypeCol, std::to_string(static_cast<int>(row.EntryType)));
-    grid_.setText(r, IconCol, std::to_string(icon));
+    grid_.setText(r, TypeCol, row.EntryTypeText.value_or(std::to_string(static_cast<int>(row.EntryType))));
+    grid_.setText(r, IconCol, row.IconText.value_or(std::to_string(icon)));
     grid_.setText(r, 1, row.Text);
 }
 
@@ -95,11 +95,18 @@ int GameLogGrid::entryType(int r) const { return cellNumber(grid_.text(r, TypeCo
 
 int GameLogGrid::iconNumber(int r) const { return cellNumber(grid_.text(r, IconCol)); }
 
+// A type or icon text of an opened game that is not the number the log reads from it is
+// kept, so that a save writes it back unchanged.
 GameLogRow GameLogGrid::row(int r) const
 {
     const Cell& text = grid_.cell(r, 1);
-    return {static_cast<GameLogEntryType>(asInt16(entryType(r))), static_cast<GameLogIcon>(asInt16(iconNumber(r))),
-            text.text, text.font.bold, text.foreColor};
+    GameLogRow row{static_cast<GameLogEntryType>(asInt16(entryType(r))),
+                   static_cast<GameLogIcon>(asInt16(iconNumber(r))), text.text, text.font.bold, text.foreColor};
+    if (grid_.text(r, TypeCol) != std::to_string(entryType(r)))
+        row.EntryTypeText = grid_.text(r, TypeCol);
+    if (grid_.text(r, IconCol) != std::to_string(iconNumber(r)))
+        row.IconText = grid_.text(r, IconCol);
+    return row;
 }
 
 std::vector<GameLogRow> GameLogGrid::rows() const

@@ -1,5 +1,6 @@
 #include "game/log/GameLogGrid.h"
 
+#include "game/files/GameFileFormat.h"
 #include "game/files/GameFileParser.h"
 #include "game/files/GameFileWriter.h"
 #include "support/RaceBuilder.h"
@@ -305,6 +306,18 @@ TEST(GameLogFile, RowsSurviveTheGameFileAndComeBackFilteredAndFolded)
     EXPECT_EQ(opened.grid.cell(headerOf(5) + 1, 0).picture, 14);
     EXPECT_EQ(opened.shape().substr(0, 11), "+42 -0 +42 ") << "folded again by this machine's Options";
     EXPECT_FALSE(opened.grid.rowShown(headerOf(5) + 2)) << "filtered by this machine's boxes";
+}
+
+TEST(GameLogFile, OddTypeAndIconTextsOfAnOpenedGameAreWrittenBackAsRead)
+{
+    Log l;
+    l.round = 1;
+    l.filter.CollPrevRoundsChk = false;
+    const std::string line = "57,99,0,255,\"     odd\"";
+    l.log.loadRows({parseRowLine(line), logRow(T::RoundHeader, I::None, "Round 1", true)});
+    EXPECT_EQ(formatRowLine(l.log.row(0)), line);
+    EXPECT_TRUE(l.grid.rowShown(0)) << "a type no box stands for is shown";
+    EXPECT_EQ(formatRowLine(l.log.row(1)), "1,0,-1,0,\"Round 1\"");
 }
 
 } // namespace
