@@ -1,13 +1,14 @@
 #pragma once
 
+#include "game/files/GameOptions.h"
 #include "platform/CellGrid.h"
 
 #include <array>
 
 namespace tvo {
 
-// Columns 3 to 14 of the standings, each shown while its Options box is checked.
-inline constexpr int CurrStandOptionCount = 12;
+// Columns 3 to 14 of the standings are shown while their Options boxes
+// (CurrStandOptionCount of them) are checked.
 inline constexpr int CurrStandColumns = 16;
 inline constexpr int StartGridColumns = 5;
 
