@@ -16,7 +16,7 @@ struct StandColumn {
 };
 
 // Columns 0 to 14; the last column fills the rest of the grid.
-constexpr std::array<StandColumn, CurrStandColumns - 1> StandColumns{{
+constexpr std::array<StandColumn, CurrStandColCount - 1> StandColumns{{
     {10, ""}, {18, ""}, {140, "Driver"}, {30, "Tire\nType"}, {30, "Lap"}, {40, "Gap"}, {70, "Status"},
     {50, "Speed\n(Mph)"}, {50, "Avg\nSpeed"}, {30, "Lap\nLen"}, {40, "Spaces\n/Rnd"}, {25, "Strt\nPos"},
     {25, "Last\nRnd"}, {30, "Rnds\nLed"}, {25, "Psbl\nClsn"},
@@ -46,7 +46,7 @@ void formatStandHeader(CellGrid& grid, bool metric)
 {
     grid.setFixedRows(1);
     grid.setRowHeight(0, 30);
-    for (int c = 0; c < CurrStandColumns; ++c) {
+    for (int c = 0; c < CurrStandColCount; ++c) {
         grid.setFont(0, c, {"Futura Bk BT", 8.25f, false});
         grid.setBackColor(0, c, InfoGridColor::Header);
         grid.setForeColor(0, c, InfoGridColor::HeaderText);
@@ -62,13 +62,13 @@ void formatStandRows(CellGrid& grid, int cars)
     for (int i = 0; i < cars; ++i) {
         const int separator = 2 * i + 1;
         grid.setRowHeight(separator, 2);
-        for (int c = 0; c < CurrStandColumns; ++c)
+        for (int c = 0; c < CurrStandColCount; ++c)
             grid.setBackColor(separator, c, InfoGridColor::Separator);
         grid.setRowHeight(separator + 1, CarRowHeight);
         numberCell(grid, separator + 1, 1, i + 1);
     }
     grid.setRowHeight(2 * cars + 1, 2);
-    for (int c = 0; c < CurrStandColumns; ++c)
+    for (int c = 0; c < CurrStandColCount; ++c)
         grid.setBackColor(2 * cars + 1, c, InfoGridColor::Separator);
 }
 
@@ -77,7 +77,7 @@ void formatStandRows(CellGrid& grid, int cars)
 void formatStartGridGrid(CellGrid& grid, int cars, int scrollBarWidth)
 {
     grid.beginUpdate();
-    resetGrid(grid, StartGridColumns, cars + 2, {"Arial", 9.0f, true});
+    resetGrid(grid, StartGridColCount, cars + 2, {"Arial", 9.0f, true});
     grid.setColWidth(0, 10);
     grid.setColWidth(1, 18);
     const int names = std::max(roundToInt((grid.width() - 10 - 2 * 18 - scrollBarWidth) / 2.0), 0);
@@ -98,7 +98,7 @@ void formatStartGridGrid(CellGrid& grid, int cars, int scrollBarWidth)
 void formatCurrStandGrid(CellGrid& grid, int cars, bool metric)
 {
     grid.beginUpdate();
-    resetGrid(grid, CurrStandColumns, 2 * cars + 2, {"Arial", 8.25f, false});
+    resetGrid(grid, CurrStandColCount, 2 * cars + 2, {"Arial", 8.25f, false});
     for (int c = 0; c < 3; ++c)
         grid.setColWidth(c, StandColumns[static_cast<std::size_t>(c)].width);
     for (int c = 3; c < static_cast<int>(StandColumns.size()); ++c)
@@ -124,7 +124,7 @@ void RefreshCurrStandGrid(CellGrid& grid, const std::array<int, CurrStandOptionC
         used += grid.colWidth(col);
     }
     const int width = grid.width();
-    grid.setColWidth(CurrStandColumns - 1, width > used ? width - used - 1 : 0);
+    grid.setColWidth(CurrStandColCount - 1, width > used ? width - used - 1 : 0);
     grid.endUpdate();
 }
 

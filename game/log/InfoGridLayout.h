@@ -9,8 +9,8 @@ namespace tvo {
 
 // Columns 3 to 14 of the standings are shown while their Options boxes
 // (CurrStandOptionCount of them) are checked.
-inline constexpr int CurrStandColumns = 16;
-inline constexpr int StartGridColumns = 5;
+inline constexpr int CurrStandColCount = 16;
+inline constexpr int StartGridColCount = 5;
 
 // The Options boxes the standings read: 0 unchecked, 1 checked, 2 grey (counts as unchecked).
 struct CurrStandOptions {

@@ -1,6 +1,7 @@
 #include "game/shell/Torvalo.h"
 
 #include "game/shell/EngineOptionsFill.h"
+#include "game/log/QtInfoPages.h"
 #include "game/shell/Torvalo_Options.h"
 #include "game/view/QtBigDie.h"
 #include "game/view/QtDriverCard.h"
@@ -92,6 +93,7 @@ void Torvalo::showTurnControls()
     driverCardFrm_->mirror(controls);
     bigDieFrm_->mirror(controls);
     moveFrm_->mirror(controls);
+    infoPages_->setCurrStandCaption(QString::fromStdString(controls.CurrStandCaption));
 }
 
 // The Corner Properties dialog opens here once it exists; the press has set the drag points.

@@ -5,6 +5,8 @@
 #include "game/files/GameFileReader.h"
 #include "game/files/GameOptions.h"
 #include "game/files/RaceState.h"
+#include "game/log/GameLogGrid.h"
+#include "game/log/InfoPanel.h"
 #include "game/shell/GameSettings.h"
 #include "game/shell/MirroringTimerFactory.h"
 #include "game/shell/ShellPlatform.h"
@@ -42,6 +44,8 @@ class QtBigDie;
 class QtCellGrid;
 class QtDrawAreaMouse;
 class QtDriverCard;
+class QtInfoMenus;
+class QtInfoPages;
 class QtMoveFrame;
 class QtDrawArea;
 class QtViewScrollBars;
@@ -102,6 +106,11 @@ public:
     TrackView& trackView() { return *trackView_; }
     WindowLayout& layout() { return layout_; }
     TorvaloLogPort& logPort() { return logPort_; }
+    GameLogGrid& gameLog() { return *gameLog_; }
+    InfoPanel& infoPanel() { return *infoPanel_; }
+    QtInfoPages& infoPages() { return *infoPages_; }
+    // The podium window, modal over the window.
+    void ShowResults();
     const ShellPlatform& platform() const { return platform_; }
     Torvalo_Options& optionsDialog();
     TorvaloMail& mail() { return mail_; }
@@ -133,6 +142,11 @@ private:
     // The track view's mouse, its scroll bars and the move frame bound to the viewport and the engine.
     void bindTrackInput();
     QCursor modeCursor() const;
+    // Torvalo_InfoPanel.cpp
+    void bindInfoPanel();
+    GameLogFilter gameLogFilter() const;
+    CurrStandOptions standingsOptions() const;
+    std::optional<std::string> shownDriver() const;
     // Torvalo_Menus.cpp
     void createMenus();
     void createToolbar();
@@ -188,6 +202,10 @@ private:
     CellGrid gameLogGrid_;
     CellGrid currStandGrid_;
     CellGrid startGridGrid_;
+    std::unique_ptr<GameLogGrid> gameLog_;
+    std::unique_ptr<InfoPanel> infoPanel_;
+    QtInfoPages* infoPages_ = nullptr;
+    QtInfoMenus* infoMenus_ = nullptr;
 
     // Widgets, owned by Qt's parent chain; named after their controls.
     QWidget* central_ = nullptr;

@@ -13,7 +13,7 @@ void TorvaloFileHost::clearUnsaved() { window_.setUnsaved(false); }
 
 void TorvaloFileHost::LoadRecentGames() {}
 
-void TorvaloFileHost::RefreshCaption() {}
+void TorvaloFileHost::RefreshCaption() { window_.logPort().RefreshCaption(); }
 
 GameFileOpenOptions TorvaloFileHost::options() const
 {
@@ -41,7 +41,7 @@ void TorvaloFileHost::setCarPictures(const std::vector<CarPictureFiles>& picture
     window_.driverCardFrm_->setCarPictures(pictures);
 }
 
-void TorvaloFileHost::setGameLogRows(std::vector<GameLogRow> rows) { window_.logPort().setRows(std::move(rows)); }
+void TorvaloFileHost::setGameLogRows(std::vector<GameLogRow> rows) { window_.logPort().setRows(rows); }
 
 void TorvaloFileHost::SelectLocalEMail(const std::vector<std::string>&) {}
 

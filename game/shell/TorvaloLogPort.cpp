@@ -4,24 +4,34 @@
 
 namespace tvo {
 
-void TorvaloLogPort::WriteToGameLog(const GameLogRow& row)
+void TorvaloLogPort::WriteToGameLog(const GameLogRow& row) { window_.gameLog().WriteToGameLog(row); }
+
+void TorvaloLogPort::CollapsePrevRounds() { window_.gameLog().CollapsePrevRounds(); }
+
+void TorvaloLogPort::MarkRoundHeaderOpen(int round) { window_.gameLog().MarkRoundHeaderOpen(round); }
+
+void TorvaloLogPort::FillCurrStandGrid() { window_.infoPanel().FillCurrStandGrid(); }
+
+void TorvaloLogPort::FillStartGridGrid() { window_.infoPanel().FillStartGridGrid(); }
+
+void TorvaloLogPort::ShowResults() { window_.ShowResults(); }
+
+void TorvaloLogPort::refreshInfoGrids()
 {
-    rows_.push_back(row);
-    window_.setUnsaved(true);
+    window_.gameLog().RefreshGameLogGrid();
+    window_.infoPanel().RefreshCurrStandGrid();
 }
 
-void TorvaloLogPort::CollapsePrevRounds() {}
+void TorvaloLogPort::formatInfoGrids() { window_.infoPanel().FormatInfoGrids(); }
 
-void TorvaloLogPort::MarkRoundHeaderOpen(int) {}
+void TorvaloLogPort::RefreshCaption() { window_.infoPanel().RefreshCaption(); }
 
-void TorvaloLogPort::FillCurrStandGrid() {}
+std::vector<GameLogRow> TorvaloLogPort::rows() const { return window_.gameLog().rows(); }
 
-void TorvaloLogPort::FillStartGridGrid() {}
-
-void TorvaloLogPort::ShowResults() {}
-
-void TorvaloLogPort::refreshInfoGrids() {}
-
-void TorvaloLogPort::setRows(std::vector<GameLogRow> rows) { rows_ = std::move(rows); }
+void TorvaloLogPort::setRows(const std::vector<GameLogRow>& rows)
+{
+    formatInfoGrids();
+    window_.gameLog().loadRows(rows);
+}
 
 } // namespace tvo

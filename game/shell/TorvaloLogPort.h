@@ -9,7 +9,6 @@ namespace tvo {
 class Torvalo;
 
 // The engine's game log, standings and results calls, forwarded to the window's info panel.
-// Until the log grid keeps the rows, this keeps them for the game file.
 class TorvaloLogPort final : public GameLogPort {
 public:
     explicit TorvaloLogPort(Torvalo& window) : window_(window) {}
@@ -23,14 +22,17 @@ public:
 
     // The log filter and folding and the standings' columns follow the options.
     void refreshInfoGrids();
+    // The three grids laid out for the race (FormatInfoGrids).
+    void formatInfoGrids();
+    void RefreshCaption();
 
     // The rows of the open game, in order, as a save writes them.
-    const std::vector<GameLogRow>& rows() const { return rows_; }
-    void setRows(std::vector<GameLogRow> rows);
+    std::vector<GameLogRow> rows() const;
+    // An opened game's rows: the grids laid out, the rows, then the filter and folding.
+    void setRows(const std::vector<GameLogRow>& rows);
 
 private:
     Torvalo& window_;
-    std::vector<GameLogRow> rows_;
 };
 
 } // namespace tvo

@@ -1,5 +1,6 @@
 #include "game/shell/TorvaloNewGameHost.h"
 
+#include "game/log/QtInfoPages.h"
 #include "game/shell/Torvalo.h"
 
 #include <QPushButton>
@@ -23,7 +24,7 @@ void TorvaloNewGameHost::setCarPictures(const std::vector<CarPictureFiles>& pict
     window_.fileHost_.setCarPictures(pictures);
 }
 
-void TorvaloNewGameHost::FormatInfoGrids() { window_.logPort().refreshInfoGrids(); }
+void TorvaloNewGameHost::FormatInfoGrids() { window_.logPort().formatInfoGrids(); }
 
 void TorvaloNewGameHost::showGameInfo() { window_.fileHost_.showGameInfo(); }
 
@@ -37,9 +38,9 @@ void TorvaloNewGameHost::showTrackView(bool withScrollBars) { window_.fileHost_.
 
 void TorvaloNewGameHost::RefreshCaption() { window_.fileHost_.RefreshCaption(); }
 
-void TorvaloNewGameHost::ShowGameLog() { window_.infoButtons_[0]->click(); }
+void TorvaloNewGameHost::ShowGameLog() { window_.infoPages().ShowGameLog(); }
 
-void TorvaloNewGameHost::clearToOneRow() { window_.logPort().setRows({}); }
+void TorvaloNewGameHost::clearToOneRow() { window_.gameLog().clearToOneRow(); }
 
 void TorvaloNewGameHost::WriteToGameLog(const GameLogRow& row) { window_.logPort().WriteToGameLog(row); }
 

@@ -73,16 +73,11 @@ void Torvalo::createInfoPanel()
     gameLogView_ = named(new QtCellGrid(gameLogGrid_, gameInfoFrm_), "GameLogGrid");
     currStandView_ = named(new QtCellGrid(currStandGrid_, gameInfoFrm_), "CurrStandGrid");
     startGridView_ = named(new QtCellGrid(startGridGrid_, gameInfoFrm_), "StartGridGrid");
-    const std::array<QtCellGrid*, 3> views = {gameLogView_, currStandView_, startGridView_};
     for (std::size_t i = 0; i < infoButtons_.size(); ++i) {
         infoButtons_[i] = named(new QPushButton(QString::fromLatin1(captions[i]), gameInfoFrm_), names[i]);
         infoButtons_[i]->setFocusPolicy(Qt::NoFocus);
-        connect(infoButtons_[i], &QPushButton::clicked, this, [views, i] {
-            for (std::size_t k = 0; k < views.size(); ++k)
-                views[k]->setVisible(k == i);
-        });
-        views[i]->setVisible(i == 0);
     }
+    bindInfoPanel();
 }
 
 QCursor Torvalo::modeCursor() const { return pictureCursor(text(viewport_.cursorKey())); }

@@ -13,7 +13,6 @@ namespace tvo {
 namespace {
 
 constexpr BgrColor White = 0xFFFFFF;
-constexpr int SpeedColumn = 7;
 
 } // namespace
 
@@ -57,8 +56,7 @@ void Torvalo::optionsOk()
 void Torvalo::applyViewOptions()
 {
     applyScrollBars();
-    if (currStandGrid_.cols() > SpeedColumn && currStandGrid_.rows() > 0)
-        currStandGrid_.setText(0, SpeedColumn, options_.UseMetricChk ? "Speed\n(Km/H)" : "Speed\n(Mph)");
+    infoPanel_->setSpeedHeader(options_.UseMetricChk);
     logPort_.FillCurrStandGrid();
     const bool viewShown = engine_->controls().RaceViewVisible;
     if (options_.BlinkCarChk && viewShown)

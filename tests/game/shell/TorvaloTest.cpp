@@ -98,7 +98,7 @@ TEST(Torvalo, CommandLineGameShowsTheRaceAtItsMove)
     EXPECT_EQ(w.currentGameFile(), game);
     EXPECT_EQ(w.engine().currentStep(), "MOVE WAIT");
     for (const char* shown : {"DrawArea", "DrawAreaHScroll", "DrawAreaVScroll", "DriverCardFrm", "GameInfoFrm",
-                              "MoveFrm", "GameLogBtn", "CurrStandBtn", "StartGridBtn", "GameLogGrid"})
+                              "MoveFrm", "GameLogBtn", "CurrStandBtn", "StartGridBtn", "StartGridGrid"})
         EXPECT_TRUE(child(w, shown)->isVisible()) << shown;
     EXPECT_EQ(child<QPushButton>(w, "CurrStandBtn")->text(), "Current Standings");
     EXPECT_EQ(static_cast<int>(child<QtSurfaceWidget>(w, "DrawArea")->surface().state().backColor),
