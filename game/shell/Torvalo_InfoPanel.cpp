@@ -6,7 +6,7 @@
 #include "game/log/Torvalo_Results.h"
 #include "pictures/Pictures.h"
 #include "platform/QtCellGrid.h"
-#include "platform/QtSurfaceWidget.h"
+#include "game/view/QtDrawArea.h"
 
 #include <QCursor>
 #include <QLocale>
