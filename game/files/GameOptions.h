@@ -41,6 +41,8 @@ struct GameOptions {
     bool AutoMailChk = false;
     bool AutoCheckMailChk = false;
     std::string AutoCheckMailTxt = "5";       // the minutes box, any text
+    std::string MaildirTxt;                   // "Mail Folder (Maildir)"; empty: the default one
+    std::string SendCommandTxt;               // "Send Command"; empty: sendmail
     // Game Log
     std::array<bool, GameLogOptionCount> GameLogOptionChk = allOn<GameLogOptionCount>();
     bool StandardInfoComments = false;        // InfoColorRdo(0) selected, else InfoColorRdo(1)

@@ -122,6 +122,8 @@ GameOptions GameSettings::readOptions() const
     const int detail = getInt("TrackDetail", TrackDetailMedium);
     o.TrackDetailCombo = detail >= 0 && detail < TrackDetailLevels ? detail : TrackDetailMedium;
     o.AutoCheckMailTxt = get("AutoMailCheckInterval", "0");
+    o.MaildirTxt = store_.GetSetting(Application, MailSection, "Maildir");
+    o.SendCommandTxt = store_.GetSetting(Application, MailSection, "SendCommand");
     readLogAndStandings(o);
     return o;
 }
@@ -161,6 +163,8 @@ void GameSettings::storeOptions(GameOptions& o)
     putBox(Section, "AutoMail", o.AutoMailChk);
     putBox(Section, "AutoMailCheck", o.AutoCheckMailChk);
     put("AutoMailCheckInterval", o.AutoCheckMailTxt);
+    store_.SaveSetting(Application, MailSection, "Maildir", o.MaildirTxt);
+    store_.SaveSetting(Application, MailSection, "SendCommand", o.SendCommandTxt);
     for (std::size_t i = 0; i < o.GameLogOptionChk.size(); ++i)
         putBox(GameLogSection, GameLogOptionCaptions[i], o.GameLogOptionChk[i]);
     store_.SaveSetting(Application, GameLogSection, "StandardOrColor", o.StandardInfoComments ? "True" : "False");

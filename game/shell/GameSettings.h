@@ -43,6 +43,7 @@ public:
     static constexpr const char* Application = "Torvalo";
     static constexpr const char* Section = "Settings";
     static constexpr const char* GameLogSection = "Settings\\GameLog";
+    static constexpr const char* MailSection = "Settings\\Mail";
     static constexpr const char* CurrStandSection = "Settings\\CurrStand";
 
     explicit GameSettings(SettingsStore& store) : store_(store) {}

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -261,8 +262,52 @@ QWidget* Torvalo_Options::createEMailTab()
                        static_cast<QWidget*>(autoMail)})
         layout->addWidget(w);
     layout->addLayout(row);
+    layout->addLayout(createMailTransport());
     layout->addStretch();
     return frame;
+}
+
+QLineEdit* Torvalo_Options::mailText(const char* name, const char* tip, std::string GameOptions::*field)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(latin(name));
+    edit->setToolTip(latin(tip));
+    connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+        options_.*field = text.toStdString();
+        notify();
+    });
+    return edit;
+}
+
+// Where mail is read from and the command that sends it: the user's own mail transport.
+QLayout* Torvalo_Options::createMailTransport()
+{
+    maildirTxt_ = mailText("MaildirTxt", "The mail folder in which game files arrive", &GameOptions::MaildirTxt);
+    maildirTxt_->setPlaceholderText(QStringLiteral("~/Maildir"));
+    sendCommandTxt_ = mailText("SendCommandTxt", "The sendmail-compatible command that sends game files",
+                               &GameOptions::SendCommandTxt);
+    sendCommandTxt_->setPlaceholderText(QStringLiteral("sendmail"));
+    auto* browse = new QPushButton(QStringLiteral("Browse..."));
+    browse->setObjectName(QStringLiteral("MaildirBrowseBtn"));
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Mail Folder (Maildir)"),
+                                                                 maildirTxt_->text());
+        if (!folder.isEmpty())
+            maildirTxt_->setText(folder);
+    });
+    auto* maildirLbl = new QLabel(QStringLiteral("Mail Folder (Maildir)"));
+    auto* sendLbl = new QLabel(QStringLiteral("Send Command"));
+    auto* grid = new QGridLayout;
+    grid->addWidget(maildirLbl, 0, 0);
+    grid->addWidget(maildirTxt_, 0, 1);
+    grid->addWidget(browse, 0, 2);
+    grid->addWidget(sendLbl, 1, 0);
+    grid->addWidget(sendCommandTxt_, 1, 1, 1, 2);
+    for (QWidget* w : {static_cast<QWidget*>(maildirLbl), static_cast<QWidget*>(maildirTxt_),
+                       static_cast<QWidget*>(browse), static_cast<QWidget*>(sendLbl),
+                       static_cast<QWidget*>(sendCommandTxt_)})
+        eMailControls_.push_back(w);
+    return grid;
 }
 
 QWidget* Torvalo_Options::createGameLogTab()
@@ -356,6 +401,8 @@ void Torvalo_Options::showValues()
     }
     trackDetailCombo_->setCurrentIndex(options_.TrackDetailCombo);
     autoCheckMailTxt_->setText(QString::fromStdString(options_.AutoCheckMailTxt));
+    maildirTxt_->setText(QString::fromStdString(options_.MaildirTxt));
+    sendCommandTxt_->setText(QString::fromStdString(options_.SendCommandTxt));
     infoColorRdo_[options_.StandardInfoComments ? 0 : 1]->setChecked(true);
     applyEMailRules();
     showing_ = false;

@@ -56,6 +56,8 @@ private:
     QCheckBox* arrayBox(const QString& name, std::string_view caption, const char* tip, bool& value);
     void bind(QCheckBox* box, bool& value);
     void applyEMailRules();
+    QLineEdit* mailText(const char* name, const char* tip, std::string GameOptions::*field);
+    QLayout* createMailTransport();
     void okClicked();
     void notify();
 
@@ -65,6 +67,8 @@ private:
     QCheckBox* enableEMailChk_ = nullptr;
     std::vector<QWidget*> eMailControls_; // follow "Enable E-Mail Gaming"
     QLineEdit* autoCheckMailTxt_ = nullptr;
+    QLineEdit* maildirTxt_ = nullptr;
+    QLineEdit* sendCommandTxt_ = nullptr;
     std::array<QRadioButton*, 2> infoColorRdo_{};
     std::vector<std::pair<QCheckBox*, bool*>> boxes_;
     std::function<void()> changed_;
