@@ -9,6 +9,7 @@
 #include "game/view/QtDrawArea.h"
 
 #include <QCursor>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 
@@ -45,6 +46,13 @@ void Torvalo::bindInfoPanel()
                                  this);
     gameLogView_->setPictureSource([this](int n) { return gameLogImage(n, gameLogView_->devicePixelRatioF()); });
     gameLogView_->setRepaintInterval(LogRepaintInterval);
+    // The log's and the starting grid's columns fill the width beside the vertical bar.
+    for (QtCellGrid* view : {gameLogView_, startGridView_})
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The two-line standings headers take the whole 30-pixel row, black on light grey.
+    currStandView_->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { padding: 0px; border: 0px; border-right: 1px solid #808080; "
+                       "background-color: #c0c0c0; color: #000000; }"));
 }
 
 GameLogFilter Torvalo::gameLogFilter() const

@@ -109,7 +109,7 @@ void Torvalo::placeWidgets(const WindowPlacement& p)
 
 void Torvalo::stretchGridColumns()
 {
-    const int width = gameLogView_->width();
+    const int width = gameLogGrid_.width();
     const int bar = scrollBarExtent();
     if (gameLogGrid_.cols() >= 2)
         gameLogGrid_.setColWidth(1, WindowLayout::gameLogTextColumn(width, gameLogGrid_.colWidth(0), bar));

@@ -175,13 +175,13 @@ public:
         engine_.issue("ROLL POSN WAIT");
         const int limit = 4000 * setup_.cars * setup_.laps + 2000;
         while (outcome.failure.empty() && outcome.actions < limit) {
+            outcome.failure = writeSavePoint(outcome.saved);
+            if (!outcome.failure.empty() || (outcome.saved > 0 && outcome.saved == std::ssize(setup_.saves)))
+                break;
             if (engine_.currentStep() == "SHOW RSLT") {
                 outcome.finished = true;
                 break;
             }
-            outcome.failure = writeSavePoint(outcome.saved);
-            if (!outcome.failure.empty() || (outcome.saved > 0 && outcome.saved == std::ssize(setup_.saves)))
-                break;
             act();
             if (twin_)
                 twin_->act();
@@ -431,7 +431,7 @@ private:
         if (saved >= std::ssize(setup_.saves))
             return {};
         const SavePoint& point = setup_.saves[static_cast<std::size_t>(saved)];
-        if (race_.CurrRound != point.round || engine_.currentStep() != point.step || !timers_.running().empty() ||
+        if ((point.round >= 0 && race_.CurrRound != point.round) || engine_.currentStep() != point.step || !timers_.running().empty() ||
             !canReopen())
             return {};
         if (!writeFileAtomically(point.file, writeGameFile(race_, log_.rows)).ok)

@@ -16,7 +16,8 @@ namespace tvo::test {
 // A game file the race writes on its way: when it first stands at `step` in `round` with no
 // pause running and no move half plotted, after the save point before it was written.
 struct SavePoint {
-    int round = 0;
+    int round = 0; // -1: any round
+
     std::string step;
     std::filesystem::path file;
 };

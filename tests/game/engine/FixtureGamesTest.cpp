@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 //       --gtest_filter=FixtureGames.*
 constexpr const char* GearWaitGame = "round3-roll-gear-wait.tvo";
 constexpr const char* MoveWaitGame = "round3-move-wait.tvo";
+// Two short local races saved at their results, of three and of two cars.
+constexpr const char* Finished3Game = "finished-3-cars.tvo";
+constexpr const char* Finished2Game = "finished-2-cars.tvo";
 
 RaceSetup fixtureRace(const fs::path& folder)
 {
@@ -85,6 +88,42 @@ void expectFixtureGames(const fs::path& folder)
     OpenedGame moving(folder / MoveWaitGame);
     EXPECT_TRUE(moving.kit.engine->controls().MoveFrameVisible);
     EXPECT_GT(moving.kit.engine->controls().RemainingMove, 0);
+}
+
+RaceSetup finishedRace(int cars, const fs::path& file)
+{
+    RaceSetup setup;
+    setup.track = "Kestrel Bay.trk";
+    setup.cars = cars;
+    setup.laps = 1;
+    setup.seed = 5;
+    setup.preRaceLog = true;
+    setup.saves = {{-1, "SHOW RSLT", file}};
+    return setup;
+}
+
+void expectFinishedGame(const fs::path& file, int cars)
+{
+    OpenedGame game(file);
+    ASSERT_EQ(game.result, GameFileOpenResult::Opened) << file;
+    EXPECT_EQ(game.kit.race.carCount(), cars);
+    EXPECT_EQ(game.kit.currentStep(), "SHOW RSLT");
+    EXPECT_EQ(std::ranges::count(game.kit.race.Results, EmptyResult), 20 - cars);
+}
+
+TEST(FixtureGames, FinishedGamesOpenAtTheirResults)
+{
+    const char* target = std::getenv("TVO_WRITE_FIXTURE_GAMES");
+    const fs::path folder = target ? fs::path(target) : fs::temp_directory_path() / "tvo-finished-games";
+    fs::create_directories(folder);
+    for (auto [cars, name] : {std::pair{3, Finished3Game}, std::pair{2, Finished2Game}}) {
+        const RaceOutcome outcome = playRace(finishedRace(cars, folder / name));
+        ASSERT_EQ(outcome.failure, "") << name;
+        expectFinishedGame(folder / name, cars);
+        expectFinishedGame(fs::path(fixturePath("games")) / name, cars);
+    }
+    if (!target)
+        fs::remove_all(folder);
 }
 
 TEST(FixtureGames, CommittedGamesOpenWhereTheyWereSaved)
