@@ -50,6 +50,12 @@ void Torvalo::setUnsaved(bool unsaved)
     saveGameButton_->setEnabled(unsaved);
 }
 
+void Torvalo::repaintWindow()
+{
+    update();
+    drawArea_->raisePaint();
+}
+
 void Torvalo::setCurrentGameFile(const std::string& path) { engineOptions_.CurrentGameFile = path; }
 
 void Torvalo::optionsChanged()

@@ -82,6 +82,9 @@ public:
     // Mirrors the engine's turn state into the widgets.
     void showTurnControls();
     void ArrangePanels();
+    // The explicit repaint of the window (after a dialog, a splitter step, a mail): the widgets
+    // are repainted and the track view gets its Paint event.
+    void repaintWindow();
     // The Corner Properties dialog of corner k, asked for by a press on its sign.
     void ShowCornerProp(int corner);
     // The track view, its scroll bars when asked, and the driver card.

@@ -67,7 +67,7 @@ bool TorvaloMail::isBusy() const
     return window_.engine().isRolling() || QApplication::activeModalWidget() != nullptr;
 }
 
-void TorvaloMail::repaint() { window_.update(); }
+void TorvaloMail::repaint() { window_.repaintWindow(); }
 
 std::string TorvaloMail::localEMail() const { return window_.settings().localEMail(); }
 

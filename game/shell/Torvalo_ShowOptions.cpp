@@ -50,7 +50,7 @@ void Torvalo::optionsOk()
     if (gameInfoFrm_->isVisible())
         logPort_.refreshInfoGrids();
     optionsChanged();
-    update();
+    repaintWindow();
 }
 
 void Torvalo::applyViewOptions()

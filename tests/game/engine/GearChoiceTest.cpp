@@ -159,6 +159,18 @@ TEST(GearChoice, OnlyThePlayerOfTheCurrentCarGetsTheDie)
     EXPECT_TRUE(kit.view.called("ShowCar 1"));
 }
 
+TEST(GearChoice, TheCardRemembersTheCarItShows)
+{
+    SixthGear kit;
+    const TurnControls& controls = kit.engine->controls();
+    kit.engine->ShowCar(1);
+    EXPECT_EQ(controls.ShownCar, 1);
+    kit.engine->gears().RefreshDriverCard(0);
+    EXPECT_EQ(controls.ShownCar, 0);
+    kit.engine->ShowCar(7); // no such car: the card keeps its car
+    EXPECT_EQ(controls.ShownCar, 0);
+}
+
 TEST(GearChoice, ShowingTheCarDuringItsMoveKeepsTheSpacesLeftOnTheDie)
 {
     SixthGear kit;
