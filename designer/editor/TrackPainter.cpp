@@ -34,8 +34,12 @@ void TrackPainter::RefreshView()
     Surface& surface = c_.view.surface();
     if (!surface.isVisible())
         return;
-    surface.clear();
-    surface.setBackColor(c_.options.filledView() ? static_cast<BgrColor>(c_.model.TrackBackColor) : White);
+    // Setting another back colour clears the surface too; one clear of the whole picture is enough.
+    const BgrColor back = c_.options.filledView() ? static_cast<BgrColor>(c_.model.TrackBackColor) : White;
+    if (surface.state().backColor == back)
+        surface.clear();
+    else
+        surface.setBackColor(back);
     drawPolygons();
     drawGaps();
     drawSpaces();
