@@ -41,7 +41,8 @@ Torvalo::Torvalo(ShellPlatform platform, QWidget* parent)
     showTurnControls();
 }
 
-Torvalo::~Torvalo() = default;
+// The drawing area outlives the members, so it must not paint through the view once it is gone.
+Torvalo::~Torvalo() { drawArea_->setTrackView(nullptr); }
 
 void Torvalo::setUnsaved(bool unsaved)
 {
