@@ -12,6 +12,9 @@ class QtMessageBox final : public MessageBoxPort {
 public:
     explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
 
+    // The window the boxes are centred over, for a window made after its message boxes.
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
+
     int MsgBox(const std::string& prompt, int style, const std::string& title) override;
 
     // Gives box the text, title, icon and buttons of a style; used by MsgBox and by tests.

@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     tvo::QtTimerFactory timers;
     tvo::SystemRandom random;
     tvo::Torvalo window(tvo::ShellPlatform{settings, messages, fileDialog, timers, random, tvo::Paths::forThisProgram()});
+    // The engine's questions are centred over the window, also when it is not the active one.
+    messages.setParentWindow(&window);
     window.startUp(argc > 1 ? argv[1] : "");
     if (window.endedAfterFatalError())
         return 1;

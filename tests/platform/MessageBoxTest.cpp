@@ -67,6 +67,27 @@ TEST(QtMessageBox, ReturnsTheButtonPressed)
     EXPECT_EQ(showAndAct(vbYesNo + vbQuestion, [](QMessageBox& b) { b.reject(); }), vbNo) << "closed";
 }
 
+TEST(QtMessageBox, BoxesStandOverTheWindowGivenAfterTheyWereMade)
+{
+    test::qtTestApp();
+    QWidget window;
+    window.setGeometry(100, 100, 800, 600);
+    window.show();
+    QtMessageBox port;
+    port.setParentWindow(&window);
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&parent] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(port.MsgBox("Skipping 2 or more stops will cause your car to be eliminated!", vbYesNo + vbCritical,
+                          "Elimination Alert"),
+              vbNo);
+    EXPECT_EQ(parent, &window);
+}
+
 TEST(ScriptedMessageBox, RecordsEachBoxAndAnswersInOrder)
 {
     ScriptedMessageBox boxes;
