@@ -4,7 +4,6 @@
 #include "game/setup/Torvalo_NewGame.h"
 #include "game/setup/Torvalo_PitOrder.h"
 #include "game/setup/Torvalo_StartingGrid.h"
-#include "platform/MessageBox.h"
 
 namespace tvo {
 
@@ -28,15 +27,13 @@ bool NewGameFlow::run()
 bool NewGameFlow::chooseGame(NewGameSetup& setup)
 {
     NewGameServices dialogServices{services_.paths, services_.settings, services_.files, services_.boxes,
-                                   services_.emailGaming && services_.emailGaming()};
+                                   services_.emailGaming && services_.emailGaming(), services_.mailAvailable};
     Torvalo_NewGame dialog(setup, std::move(dialogServices), owner_);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void NewGameFlow::askAddresses(NewGameSetup& setup)
 {
-    if (!services_.mailAvailable || !services_.mailAvailable())
-        services_.boxes.MsgBox(MapiNotFoundText, vbOKOnly + vbExclamation, MapiNotFoundTitle);
     Torvalo_AddressBook dialog(gridDriversOf(setup.teamSlots), services_.settings, owner_);
     dialog.exec();
     setup.addresses = dialog.addresses();

@@ -14,13 +14,6 @@ class MessageBoxPort;
 class Random;
 class SettingsStore;
 
-inline constexpr const char* MapiNotFoundTitle = "MAPI Not Found";
-inline constexpr const char* MapiNotFoundText =
-    "You have chosen to create an E-Mail game, but your system does\r\n"
-    "not appear to be MAPI-enabled. E-Mail functions will be disabled.\r\n"
-    "To partake in this E-Mail game you will have to manually save and\r\n"
-    "mail the file to the next player.";
-
 // What setting up a new race needs from the main window.
 struct NewGameFlowServices {
     Paths paths;

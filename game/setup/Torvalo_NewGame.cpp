@@ -30,6 +30,13 @@ constexpr const char* MaxDriversText =
     "If you wish to include more drivers in the race, please choose a\r\n"
     "track file with more starting grid spaces.";
 
+constexpr const char* MapiNotFoundTitle = "MAPI Not Found";
+constexpr const char* MapiNotFoundText =
+    "You have chosen to create an E-Mail game, but your system does\r\n"
+    "not appear to be MAPI-enabled. E-Mail functions will be disabled.\r\n"
+    "To partake in this E-Mail game you will have to manually save and\r\n"
+    "mail the file to the next player.";
+
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* headerLabel(QWidget* parent, int index, const char* caption, int top)
@@ -346,6 +353,8 @@ void Torvalo_NewGame::onOk()
     setup_.gameType = gameType_->currentIndex();
     setup_.classFile = classes_.at(raceClass_->currentIndex()).fileName;
     setup_.trackFile = tracks_.at(track_->currentIndex()).fileName;
+    if (setup_.gameType == GameType::EMail && !(services_.mailAvailable && services_.mailAvailable()))
+        services_.boxes.MsgBox(MapiNotFoundText, vbOKOnly + vbExclamation, MapiNotFoundTitle);
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -29,11 +30,13 @@ struct NewGameServices {
     FileDialogPort& files;
     MessageBoxPort& boxes;
     bool emailGaming = false; // the Options dialog's "Enable E-Mail Gaming"
+    std::function<bool()> mailAvailable; // whether mail can be sent; none: never
 };
 
 // The New Game dialog: game type, class, race length, circuit and up to ten teams on two
 // pages of five slots. The widgets only show the setup's models and pass every choice to
-// them. OK leaves the choices in the setup; Cancel and the close box change nothing else.
+// them. OK leaves the choices in the setup, after warning in an e-mail game when mail cannot
+// be sent; Cancel and the close box change nothing else.
 class Torvalo_NewGame : public QDialog {
     Q_OBJECT
 public:

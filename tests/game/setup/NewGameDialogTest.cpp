@@ -122,6 +122,28 @@ TEST_F(NewGameDialogTest, ListsTheFilesAndOnlyLocalWithoutEMailGaming)
     EXPECT_EQ(child<QComboBox>(withMail, "GameTypeCombo")->itemText(1), "E-Mail");
 }
 
+TEST_F(NewGameDialogTest, AnEMailGameWarnsOnOkOnlyWhenMailCannotBeSent)
+{
+    for (bool mail : {false, true}) {
+        SCOPED_TRACE(mail);
+        NewGameSetup setup;
+        NewGameServices withMail = services(true);
+        withMail.mailAvailable = [mail] { return mail; };
+        Torvalo_NewGame dialog(setup, withMail);
+        auto* type = child<QComboBox>(dialog, "GameTypeCombo");
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        choose(dialog, 0, 1);
+        if (!mail) boxes_.expect("MAPI Not Found", vbOK);
+        QTest::mouseClick(child(dialog, "OKBtn"), Qt::LeftButton);
+        EXPECT_TRUE(boxes_.done());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(setup.gameType, GameType::EMail);
+    }
+    EXPECT_EQ(boxes_.calls().size(), 1u);
+    EXPECT_EQ(boxes_.calls()[0].style, vbExclamation);
+}
+
 TEST_F(NewGameDialogTest, TheThirteenthDriverIsRefusedTwiceWithTheMessage)
 {
     NewGameSetup setup;
