@@ -21,7 +21,12 @@ std::string trimmed(const std::string& text)
 
 GameLogRow informationRow(std::string text)
 {
-    return {GameLogEntryType::HeaderInformation, GameLogIcon::Information, std::move(text), false, GameLogColor::Black};
+    GameLogRow row;
+    row.EntryType = GameLogEntryType::HeaderInformation;
+    row.IconNumber = GameLogIcon::Information;
+    row.Text = std::move(text);
+    row.CellForeColor = GameLogColor::Black;
+    return row;
 }
 
 std::string gridModeText(const std::string& mode)

@@ -82,7 +82,7 @@ protected:
     }
     ~NewGameDialogTest() override { fs::remove_all(root_); }
 
-    NewGameServices services(bool email = false) { return {paths_, settings_, files_, boxes_, email}; }
+    NewGameServices services(bool email = false) { return {paths_, settings_, files_, boxes_, email, nullptr}; }
     void choose(Torvalo_NewGame& dialog, int slot, int entry)
     {
         auto* list = child<QComboBox>(dialog, controlName("TeamCombo", slot));

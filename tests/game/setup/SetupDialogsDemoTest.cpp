@@ -89,7 +89,7 @@ TEST_F(SetupDialogsDemoTest, NewGameWithThreeTeamsThenPitOrderGridAndAddresses)
     ScriptedFileDialog files;
     ScriptedMessageBox boxes;
     NewGameSetup setup;
-    Torvalo_NewGame dialog(setup, {paths_, settings_, files, boxes, true});
+    Torvalo_NewGame dialog(setup, {paths_, settings_, files, boxes, true, nullptr});
     for (int s = 0; s < 3; ++s) {
         auto* list = dialog.findChild<QComboBox*>(QStringLiteral("TeamCombo(%1)").arg(s));
         list->setCurrentIndex(s * 4 + 1);

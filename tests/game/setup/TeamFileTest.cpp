@@ -57,7 +57,9 @@ TEST(TeamFileTest, ReaderKeepsWholeRecordsOnly)
         SCOPED_TRACE(c.what);
         const auto teams = readTeamFile(c.bytes);
         ASSERT_EQ(teams.size(), c.teams);
-        if (c.teams) EXPECT_FALSE(teams[0].TeamName.empty());
+        if (c.teams) {
+            EXPECT_FALSE(teams[0].TeamName.empty());
+        }
     }
     EXPECT_EQ(readTeamFile(one).at(0), sampleTeam());
     const Team line = readTeamFile(cases[1].bytes).at(0);
