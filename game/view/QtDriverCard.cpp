@@ -256,13 +256,18 @@ QPixmap QtDriverCard::carPicture(const std::vector<QPixmap>& pictures, int car, 
 void QtDriverCard::refresh(int car)
 {
     card_.refresh(engine_.race(), car);
-    mirror(engine_.controls());
+    showFace(card_.shown(engine_.race(), engine_.controls()));
 }
 
 void QtDriverCard::mirror(const TurnControls& controls)
 {
-    if (card_.drawn().car >= 0)
-        showFace(card_.shown(engine_.race(), controls));
+    const int car = card_.drawn().car;
+    if (car < 0)
+        return;
+    // The card follows the record at once, also where no refresh was asked for: the wear of
+    // a shift made after the card was last drawn shows with the roll that made it.
+    card_.refresh(engine_.race(), car);
+    showFace(card_.shown(engine_.race(), controls));
 }
 
 void QtDriverCard::showFace(const DriverCardFace& face)

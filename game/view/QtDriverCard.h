@@ -30,7 +30,8 @@ public:
 
     // Draws the card for the car from its record (the engine's ShowCar and RefreshDriverCard).
     void refresh(int car);
-    // Shows what follows the turn: the gears allowed, the chosen one, the costs struck through.
+    // Draws the shown car again from its record with what follows the turn: the gears
+    // allowed, the chosen one, the costs struck through.
     void mirror(const TurnControls& controls);
     // Tool tips of the gear pictures from the race class just loaded.
     void setGearToolTips(const RaceClass& raceClass);

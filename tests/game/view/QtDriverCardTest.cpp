@@ -199,6 +199,21 @@ TEST(QtDriverCard, AGearClickChoosesTheGearAndTheFrameDieAndCostFollow)
     EXPECT_EQ(kit.die_->dieLabel()->text(), "9");
 }
 
+TEST(QtDriverCard, TheWearOfTheShiftShowsWithTheRollEvenAfterTheCardWasDrawnAgain)
+{
+    CardKit kit;
+    const int fuel = kit.race.Cars[0].Fuel;
+    kit.click("GearImage2");
+    kit.engine->ShowCar(0); // the card is drawn again: the preview goes
+    kit.mirror();
+    const QString highestFuel = QStringLiteral("FuelPic%1").arg(fuel - 1);
+    EXPECT_TRUE(kit.shows(highestFuel, driverCardImage(5)));
+    kit.scriptRoll(2, 3);
+    kit.click("BigDieImage");
+    ASSERT_EQ(kit.race.Cars[0].Fuel, fuel - 1) << "the shift spent a fuel point";
+    EXPECT_TRUE(kit.shows(highestFuel, driverCardImage(6)));
+}
+
 TEST(QtDriverCard, AnotherCarHidesTheDieAndTheCurrentCarBringsItBack)
 {
     CardKit kit;
