@@ -55,7 +55,8 @@ Torvalo_Vek::Torvalo_Vek(Services services, QWidget* parent)
     : QMainWindow(parent)
     , services_(std::move(services))
     , drawArea_(new QtSurfaceWidget(this))
-    , editor_({drawArea_->surface(), services_.messages, services_.timers, *this, services_.tracksFolder})
+    , editor_({drawArea_->surface(), services_.messages, services_.timers, *this, services_.dialogs, services_.settings,
+               services_.tracksFolder})
 {
     setWindowTitle(QStringLiteral("Torvalo Track Designer"));
     setWindowIcon(programIcon(QStringLiteral("TVO_Vek")));

@@ -3,6 +3,7 @@
 #include "designer/editor/EditorUi.h"
 #include "designer/editor/ToolbarTable.h"
 #include "designer/editor/TrackEditor.h"
+#include "platform/FileDialogPort.h"
 #include "platform/MessageBox.h"
 #include "platform/QtSurfaceWidget.h"
 #include "platform/SettingsStore.h"
@@ -40,6 +41,7 @@ public:
         SettingsStore& settings;
         MessageBoxPort& messages;
         TimerFactory& timers;
+        FileDialogPort& dialogs;
         std::filesystem::path tracksFolder;
     };
 

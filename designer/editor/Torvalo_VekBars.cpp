@@ -92,10 +92,19 @@ void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
         on([this] { close(); });
     else if (name == "MnuAbout")
         on([this] { MnuAbout(); });
+    else if (name == "MnuOpen")
+        on([this] { editor_.MnuOpen(); });
+    else if (name == "MnuSave")
+        on([this] { editor_.MnuSave(); });
+    else if (name == "MnuSaveAs")
+        on([this] { editor_.MnuSaveAs(); });
     else if (name == "MnuNew3" || name == "MnuNew4")
         on([this, four = name == "MnuNew4"] { editor_.newTrack(four); });
     else if (name == "MnuDrawFullDetail")
         on([this] { editor_.switchView(); });
+    for (int index = 0; index < 5; ++index)
+        if (name == "MnuRecentTrack(" + std::to_string(index) + ")")
+            on([this, index] { editor_.MnuRecentTrack(index); });
     for (int level = 1; level <= 4; ++level)
         if (name == "MnuDetail(" + std::to_string(level) + ")")
             on([this, level] { editor_.chooseDetailLevel(level); });

@@ -8,7 +8,6 @@
 #include "designer/tools/NewTrackTemplates.h"
 #include "track/LocationCode.h"
 
-#include <ctime>
 #include <system_error>
 
 #include <array>
@@ -35,11 +34,14 @@ std::string menuArrayName(std::string_view name, int index)
 TrackEditor::TrackEditor(EditorPorts ports)
     : ui_(ports.ui)
     , messages_(ports.messages)
+    , dialogs_(ports.dialogs)
+    , history_(ports.settings, "Torvalo")
     , tracksFolder_(std::move(ports.tracksFolder))
     , view_(ports.surface, state_)
     , painter_({view_, model_, state_, options_})
     , autoSaveTimer_(ports.timers.createTimer("AutoSaveTmr", AutoSaveInterval, TimerMode::Periodic))
 {
+    autoSaveTimer_->setHandler([this] { autoSaveTick(); });
 }
 
 TrackEditor::~TrackEditor() = default;
@@ -53,6 +55,10 @@ void TrackEditor::startUp(const DesignerSettings& settings)
         options_.set(names.toggle, settings.drawOn(names.toggle));
         ui_.setControl(names.menuItem, ControlState::Checked, options_.isOn(names.toggle));
     }
+    LoadRecentTracks();
+    // The open dialog starts on the most recent track.
+    if (!recentTracks_[0].empty())
+        file_.FileName = recentTracks_[0];
     model_.ClearTrackData();
     state_.StartNewPoly = true;
     state_.CurrCorner = -1;
@@ -95,6 +101,7 @@ void TrackEditor::newTrack(bool fourLanes)
     state_.PrimarySpace = -1;
     ui_.setCaption(designerCaption(""));
     file_.FileName.clear();
+    file_.FileTitle.clear();
     InitEditor();
 }
 
@@ -107,7 +114,11 @@ void TrackEditor::toolbarClick(std::string_view key)
     for (int preset = 0; preset < static_cast<int>(GridPresets.size()); ++preset)
         if (GridPresets[preset].key == key)
             return selectGrid(preset);
-    if (key == "RefreshView")
+    if (key == "LoadTrack")
+        MnuOpen();
+    else if (key == "SaveTrack")
+        MnuSave();
+    else if (key == "RefreshView")
         RefreshView();
     else if (key == "CenterView")
         CenterViewOnOrigin();
@@ -245,7 +256,7 @@ void TrackEditor::writeAutosave()
     // Closing never asks to save, so the last run's unsaved track is kept once.
     if (std::filesystem::exists(path, error))
         std::filesystem::rename(path, tracksFolder_ / "autosave.bak", error);
-    SaveTrackFile(model_, path, file_.FileName, SaveStamp::at(std::time(nullptr)), *this);
+    writeTrack(path);
 }
 
 void TrackEditor::LoadCurrentSpace()

@@ -6,12 +6,16 @@
 #include "designer/editor/EditorUi.h"
 #include "designer/editor/TrackPainter.h"
 #include "designer/editor/ViewOptions.h"
+#include "platform/FileDialogHistory.h"
+#include "platform/FileDialogPort.h"
 #include "platform/MessageBox.h"
+#include "platform/SettingsStore.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "track/DesignerTrackFile.h"
 #include "track/TrackModel.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +35,7 @@ struct SpacePanel {
 // The track file the designer works on; an empty FileName means the track has no file yet.
 struct CurrentFile {
     std::string FileName;
+    std::string FileTitle; // the name without its folder, as chosen in the file dialog
     std::string InitDir; // where the file dialog starts; empty: wherever it was last
 };
 
@@ -41,6 +46,8 @@ struct EditorPorts {
     MessageBoxPort& messages;
     TimerFactory& timers;
     EditorUi& ui;
+    FileDialogPort& dialogs;
+    SettingsStore& settings; // keeps the history of the files chosen in the dialogs
     std::filesystem::path tracksFolder;
 };
 
@@ -91,7 +98,17 @@ public:
     void RefreshView();
     void DrawQuickOutline();
 
+    // The File menu. Open, Save and Save As report a file they cannot read or write and then
+    // keep the track, the current file and the caption as they were.
+    void MnuOpen();
+    void MnuSave();
+    void MnuSaveAs();
+    void MnuRecentTrack(int index);
+    // A tick of the autosave timer: the tenth and every later tick saves the track.
+    void autoSaveTick();
+
     // Track loading and saving.
+    void LoadRecentTracks() override;
     void setCurrCorner(int corner) override { state_.CurrCorner = corner; }
     void setCaption(const std::string& caption) override { ui_.setCaption(caption); }
     void InitEditor() override;
@@ -106,10 +123,20 @@ private:
     void chooseFirstCurrentSpace();
     void showSpacePanel(const Space& space);
     void writeAutosave();
+    FileDialogRequest trackDialog(const std::string& title) const;
+    // The open or save dialog; a chosen file becomes the current one and joins the history.
+    bool chooseFile(bool save);
+    bool openTrack(const std::string& path);
+    bool saveTrack(const std::string& path);
+    // Saves, and keeps the current lane and the primary space on the lanes they named.
+    TrackSaveResult writeTrack(const std::filesystem::path& path);
+    void followLaneMap(const std::vector<int>& newLaneIndex);
     void setEnabled(std::string_view name, bool on) { ui_.setControl(name, ControlState::Enabled, on); }
 
     EditorUi& ui_;
     MessageBoxPort& messages_;
+    FileDialogPort& dialogs_;
+    FileDialogHistory history_;
     std::filesystem::path tracksFolder_;
     TrackModel model_;
     EditorState state_;
@@ -121,6 +148,8 @@ private:
     int bufferSymbol_ = 0; // the Symbol of the buffer; the symbol combo shows it when an item carries it
     std::unique_ptr<Timer> autoSaveTimer_;
     char decimalSeparator_ = '.';
+    std::array<std::string, 5> recentTracks_; // the recent-track items' captions
+    bool autoSaveFailureShown_ = false;
 };
 
 } // namespace tvo

@@ -1,5 +1,6 @@
 #include "designer/editor/Torvalo_Vek.h"
 #include "platform/Paths.h"
+#include "platform/QtFileDialog.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtTimerFactory.h"
@@ -14,12 +15,13 @@ int main(int argc, char* argv[])
     tvo::QtSettingsStore settings;
     tvo::QtTimerFactory timers;
     tvo::QtMessageBox messages;
+    tvo::QtFileDialog dialogs;
     const tvo::Paths paths = tvo::Paths::forThisProgram();
     // The whole command line is one path, blanks and all.
     std::string commandLine;
     for (int i = 1; i < argc; ++i)
         commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-    tvo::Torvalo_Vek window({settings, messages, timers, paths.folderForWriting(tvo::DataFolder::Tracks)});
+    tvo::Torvalo_Vek window({settings, messages, timers, dialogs, paths.folderForWriting(tvo::DataFolder::Tracks)});
     window.Load(commandLine);
     return app.exec();
 }

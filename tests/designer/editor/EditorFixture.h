@@ -4,7 +4,9 @@
 #include "RecordingEditorUi.h"
 
 #include "platform/ManualTimerFactory.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/RecordingSurface.h"
+#include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +33,9 @@ struct EditorFixture : ::testing::Test {
     ScriptedMessageBox messages;
     ManualTimerFactory timers;
     RecordingEditorUi ui;
-    TrackEditor editor{{surface, messages, timers, ui, tracks()}};
+    ScriptedFileDialog dialogs;
+    MemorySettingsStore settings;
+    TrackEditor editor{{surface, messages, timers, ui, dialogs, settings, tracks()}};
 };
 
 } // namespace tvo::test

@@ -5,6 +5,7 @@
 #include "platform/ManualTimerFactory.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/QtTestApp.h"
+#include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBox.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ struct DesignerWindow : ::testing::Test {
     std::unique_ptr<Torvalo_Vek> start(const std::string& commandLine = "")
     {
         auto window = std::make_unique<Torvalo_Vek>(
-            Torvalo_Vek::Services{settings, messages, timers, std::filesystem::path(::testing::TempDir())});
+            Torvalo_Vek::Services{settings, messages, timers, dialogs, std::filesystem::path(::testing::TempDir())});
         window->Load(commandLine);
         return window;
     }
@@ -43,6 +44,7 @@ struct DesignerWindow : ::testing::Test {
     MemorySettingsStore settings;
     ScriptedMessageBox messages;
     ManualTimerFactory timers;
+    ScriptedFileDialog dialogs;
 };
 
 int visibleActions(const QToolBar& bar)
