@@ -21,6 +21,7 @@ struct ShellPlatform {
     Random& random; // seeded once for the whole run
     Paths paths;
     ProcessRunner* processes = nullptr; // the mail commands; null: the real programs
+    bool splashAndStart = false;        // the splash and then the start window frame the start-up
 };
 
 } // namespace tvo

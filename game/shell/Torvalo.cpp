@@ -1,5 +1,8 @@
 #include "game/shell/Torvalo.h"
 
+#include "game/shell/Torvalo_About.h"
+#include "game/shell/Torvalo_Splash.h"
+
 #include "game/shell/EngineOptionsFill.h"
 #include "game/log/QtInfoPages.h"
 #include "game/shell/Torvalo_Options.h"
@@ -104,6 +107,5 @@ void Torvalo::showTurnControls()
 }
 
 // The Corner Properties dialog opens here once it exists; the press has set the drag points.
-void Torvalo::ShowCornerProp(int) {}
 
 } // namespace tvo

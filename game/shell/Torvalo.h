@@ -13,7 +13,9 @@
 #include "game/shell/TorvaloFatalError.h"
 #include "game/shell/TorvaloFileHost.h"
 #include "game/shell/TorvaloLogPort.h"
+#include "game/shell/AboutCredits.h"
 #include "game/shell/TorvaloMail.h"
+#include "game/shell/TrackInfo.h"
 #include "game/shell/TorvaloNewGameHost.h"
 #include "game/shell/TorvaloShellPort.h"
 #include "game/shell/TorvaloViewInput.h"
@@ -51,7 +53,10 @@ class QtDrawArea;
 class QtViewScrollBars;
 class TrackClicks;
 class TrackView;
+class Torvalo_About;
 class Torvalo_Options;
+class Torvalo_Splash;
+class Torvalo_TrackInfo;
 
 // The race game's main window; it lives for the whole run. It owns the race state, the
 // options, the engine and the game file reader, implements the ports the engine and the
@@ -87,6 +92,17 @@ public:
     void repaintWindow();
     // The Corner Properties dialog of corner k, asked for by a press on its sign.
     void ShowCornerProp(int corner);
+    // Track Information with the loaded track's lane figures, modal.
+    void ShowTrackInfo();
+    // The About window, modeless and one at a time; or modal over the start window.
+    void showAbout();
+    void showAboutModal();
+    // The open dialog over the Games folder, then the game chosen; a cancel opens nothing.
+    void LoadGame();
+    // Opens the most recent game of the file-dialog history; none: nothing.
+    void LoadLastGame();
+    bool hasRecentGame() const;
+    const TrackInfo& trackInfo() const { return trackInfo_; }
     // The track view, its scroll bars when asked, and the driver card.
     void showRaceView(bool withScrollBars);
 
@@ -159,6 +175,9 @@ private:
     bool askSaveFileName();
     // Torvalo_Startup.cpp
     void showSplash();
+    // After the splash: the main window, then with an empty command line the start window.
+    void splashClosed();
+    void runStartWindow();
     void registerFileAssociations();
     void placeWindow(const WindowSettings& window);
     void applyStartupOptions();
@@ -231,6 +250,13 @@ private:
     QActionGroup* modeGroup_ = nullptr;
     std::array<QAction*, 3> modeButtons_{}; // "Select", "ZoomView", "TranslateView"
     Torvalo_Options* optionsDialog_ = nullptr;
+    TrackInfo trackInfo_;
+    AboutCredits credits_;
+    Torvalo_TrackInfo* trackInfoDialog_ = nullptr;
+    Torvalo_About* about_ = nullptr;
+    std::unique_ptr<Torvalo_Splash> splash_;
+    bool startWindowWanted_ = false;
+    QAction* mnuTrackInfo_ = nullptr;
     std::unique_ptr<Timer> checkMailTmr_; // "E-mail play" gives it its tick
 };
 

@@ -5,6 +5,7 @@
 #include "game/view/QtDriverCard.h"
 #include "game/view/QtViewScrollBars.h"
 
+#include <QAction>
 #include <QWidget>
 
 namespace tvo {
@@ -28,6 +29,7 @@ void TorvaloFileHost::showRaceClass() { window_.driverCardFrm_->setGearToolTips(
 void TorvaloFileHost::showTrackDisplay(const RaceTrackDisplay& display)
 {
     window_.trackDisplay_ = display;
+    window_.trackInfo_.apply(display);
     window_.applyViewBackColor();
     if (display.DrawAreaHScroll)
         window_.viewport().setScrollRange(ScrollAxis::Horizontal, *display.DrawAreaHScroll);
@@ -45,7 +47,11 @@ void TorvaloFileHost::setGameLogRows(std::vector<GameLogRow> rows) { window_.log
 
 void TorvaloFileHost::SelectLocalEMail(const std::vector<std::string>&) {}
 
-void TorvaloFileHost::enableTrackInfo() {}
+void TorvaloFileHost::enableTrackInfo()
+{
+    if (window_.mnuTrackInfo_)
+        window_.mnuTrackInfo_->setEnabled(true);
+}
 
 void TorvaloFileHost::setSendMailEnabled(bool) {}
 

@@ -47,6 +47,9 @@ void Torvalo::createMenus()
     mnuSaveGame_ = game->addAction(QStringLiteral("&Save Game"), this, &Torvalo::saveGame);
     mnuSaveGame_->setObjectName(QStringLiteral("MnuSaveGame"));
     mnuSaveGame_->setEnabled(false);
+    mnuTrackInfo_ = game->addAction(QStringLiteral("&Track Info"), this, &Torvalo::ShowTrackInfo);
+    mnuTrackInfo_->setObjectName(QStringLiteral("MnuTrackInfo"));
+    mnuTrackInfo_->setEnabled(false);
     game->addSeparator();
     QAction* exit = game->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("MnuExit"));
@@ -54,6 +57,10 @@ void Torvalo::createMenus()
     tools->setObjectName(QStringLiteral("MnuTools"));
     QAction* options = tools->addAction(QStringLiteral("&Options"), this, &Torvalo::ShowOptions);
     options->setObjectName(QStringLiteral("MnuOptions"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("MnuHelp"));
+    QAction* about = help->addAction(QStringLiteral("&About"), this, &Torvalo::showAbout);
+    about->setObjectName(QStringLiteral("MnuAbout"));
 }
 
 void Torvalo::createToolbar()

@@ -1,6 +1,7 @@
 #include "game/shell/Torvalo.h"
 
 #include "game/shell/CommandLine.h"
+#include "game/shell/Torvalo_Splash.h"
 #include "game/view/QtDrawArea.h"
 #include "platform/Units.h"
 
@@ -41,13 +42,20 @@ void Torvalo::startUp(const std::string& commandLineArgument)
     options_ = read.options;
     applyStartupOptions();
     fileHost_.LoadRecentGames();
-    show();
+    startWindowWanted_ = commandLineArgument.empty();
+    if (!splash_)
+        show();
     if (const std::optional<std::string> game = commandLineGameFile(commandLineArgument))
         openGame(*game);
 }
 
-// The splash window comes with the start windows.
-void Torvalo::showSplash() {}
+void Torvalo::showSplash()
+{
+    if (!platform_.splashAndStart)
+        return;
+    splash_ = std::make_unique<Torvalo_Splash>(platform_.timers, [this] { splashClosed(); });
+    splash_->showCentred();
+}
 
 // The desktop's file associations come with the desktop integration.
 void Torvalo::registerFileAssociations() {}

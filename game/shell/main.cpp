@@ -15,7 +15,9 @@ int main(int argc, char* argv[])
     tvo::QtFileDialog fileDialog;
     tvo::QtTimerFactory timers;
     tvo::SystemRandom random;
-    tvo::Torvalo window(tvo::ShellPlatform{settings, messages, fileDialog, timers, random, tvo::Paths::forThisProgram()});
+    tvo::ShellPlatform platform{settings, messages, fileDialog, timers, random, tvo::Paths::forThisProgram()};
+    platform.splashAndStart = true;
+    tvo::Torvalo window(platform);
     // The engine's questions are centred over the window, also when it is not the active one.
     messages.setParentWindow(&window);
     window.startUp(argc > 1 ? argv[1] : "");

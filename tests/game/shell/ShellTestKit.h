@@ -10,6 +10,7 @@
 #include "support/FixturePaths.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -45,7 +46,7 @@ struct ShellKit {
             window_ = std::make_unique<Torvalo>(ShellPlatform{
                 settings, messages, files, timers, random,
                 Paths(dataPath(""), folder.path().toStdString(), [](const std::filesystem::path&) { return false; }),
-                &processes});
+                &processes, splashAndStart});
         return *window_;
     }
     std::filesystem::path games() const { return std::filesystem::path(folder.path().toStdString()) / "Games"; }
@@ -70,6 +71,7 @@ struct ShellKit {
     ManualTimerFactory timers;
     SystemRandom random{7};
     RecordingProcessRunner processes;
+    bool splashAndStart = false;
 
 private:
     std::unique_ptr<Torvalo> window_;
