@@ -5,6 +5,8 @@
 #include "support/FixturePaths.h"
 #include "support/TrackBuilder.h"
 
+#include "support/Timing.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -238,15 +240,11 @@ TEST(TrackFileReader, HookCanStopAndSeesEveryRecord)
     EXPECT_EQ(hooks.corners, 0);
 }
 
-double secondsTaken(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using test::LinearReadLimitSeconds;
+using test::secondsTaken;
 
 // A megabyte of empty lines among the corners, then the two kept inputs that once took
-// seconds: each is read or refused well within a second, from bytes and from a file.
+// seconds: each is read or refused well within the limit, from bytes and from a file.
 TEST(TrackFileReader, FilesOfEmptyLinesAreReadInLinearTime)
 {
     const auto path = std::filesystem::temp_directory_path() / ("blank-" + std::to_string(::getpid()) + ".trk");
@@ -256,9 +254,9 @@ TEST(TrackFileReader, FilesOfEmptyLinesAreReadInLinearTime)
         const std::optional<std::string> bytes = readFileBytes(file);
         ASSERT_TRUE(bytes) << file;
         TrackModel model;
-        EXPECT_LT(secondsTaken([&] { TrackFileParser(model).parseBytes(*bytes); }), 1.0) << file;
+        EXPECT_LT(secondsTaken([&] { TrackFileParser(model).parseBytes(*bytes); }), LinearReadLimitSeconds) << file;
         DesignerTrackEffects effects;
-        EXPECT_LT(secondsTaken([&] { LoadTrackFile(model, file, file, effects); }), 1.0) << file;
+        EXPECT_LT(secondsTaken([&] { LoadTrackFile(model, file, file, effects); }), LinearReadLimitSeconds) << file;
     }
     std::filesystem::remove(path);
 }

@@ -9,6 +9,8 @@
 #include "track/SpaceSymbol.h"
 #include "track/TrackFileWriter.h"
 
+#include "support/Timing.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -316,12 +318,8 @@ TEST(RaceTrackLoader, MissingFileIsFatalAndRefusalIsReported)
 namespace tvo {
 namespace {
 
-double secondsTaken(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using test::LinearReadLimitSeconds;
+using test::secondsTaken;
 
 // A megabyte of empty lines among the corners and the two kept inputs that once took
 // seconds: the game's loader, its file loader and the grid count each finish within a second.
@@ -334,12 +332,12 @@ TEST(RaceTrackLoader, FilesOfEmptyLinesAreReadInLinearTime)
         const std::optional<std::string> bytes = readFileBytes(file);
         ASSERT_TRUE(bytes) << file;
         RaceState race;
-        EXPECT_LT(secondsTaken([&] { RaceTrackLoader::readRaceTrack(race, *bytes); }), 1.0) << file;
+        EXPECT_LT(secondsTaken([&] { RaceTrackLoader::readRaceTrack(race, *bytes); }), LinearReadLimitSeconds) << file;
         ScriptedMessageBox boxes;
         boxes.answer(vbOK);
         CountingFatal fatal;
-        EXPECT_LT(secondsTaken([&] { RaceTrackLoader(boxes, fatal).LoadRaceTrack(race, file); }), 1.0) << file;
-        EXPECT_LT(secondsTaken([&] { EXPECT_EQ(ReadStartPositionCount(file), 0); }), 1.0) << file;
+        EXPECT_LT(secondsTaken([&] { RaceTrackLoader(boxes, fatal).LoadRaceTrack(race, file); }), LinearReadLimitSeconds) << file;
+        EXPECT_LT(secondsTaken([&] { EXPECT_EQ(ReadStartPositionCount(file), 0); }), LinearReadLimitSeconds) << file;
     }
     std::filesystem::remove(path);
 }
