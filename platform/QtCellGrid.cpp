@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace tvo {
@@ -192,27 +193,30 @@ void QtCellGrid::gridTopRowChanged()
     scrollToTopRow();
 }
 
+// A batch repaints once anyway: the view paints only when events are next processed. A
+// view with a repaint interval keeps its updates off for batches inside the interval.
 void QtCellGrid::gridUpdateBegun()
 {
-    setUpdatesEnabled(false);
+    if (repaintInterval_ > 0 &&
+        (repaintTimer_->isActive() || (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < repaintInterval_)))
+        setUpdatesEnabled(false);
 }
 
-// Updates stay off until the repaint interval since the last paint is up.
 void QtCellGrid::gridUpdateEnded()
 {
-    if (repaintTimer_->isActive())
+    if (repaintInterval_ <= 0)
         return;
-    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : repaintInterval_;
-    if (since >= repaintInterval_)
-        showUpdates();
-    else
-        repaintTimer_->start(static_cast<int>(repaintInterval_ - since));
+    if (updatesEnabled()) {
+        sinceRepaint_.start();
+        return;
+    }
+    if (!repaintTimer_->isActive())
+        repaintTimer_->start(static_cast<int>(std::max<qint64>(repaintInterval_ - sinceRepaint_.elapsed(), 0)));
 }
 
 void QtCellGrid::showUpdates()
 {
-    if (repaintInterval_ > 0)
-        applyTopRow(true);
+    applyTopRow(true);
     setUpdatesEnabled(true);
     sinceRepaint_.start();
 }

@@ -136,7 +136,8 @@ double figure(const std::string& text, char point)
 }
 
 // The first highest figure light green and the first lowest light red; the other way
-// round for the lap length and the possible collisions, where less is better.
+// round for the lap length and the possible collisions, where less is better. Each cell
+// gets its colour once, so a fill that changes nothing tells the view nothing.
 void colourColumn(CellGrid& grid, int col, char point)
 {
     int best = 2;
@@ -153,11 +154,16 @@ void colourColumn(CellGrid& grid, int col, char point)
             worst = row;
             lowest = value;
         }
-        grid.setForeColor(row, col, StandingColor::Normal);
     }
     const bool lessIsBetter = col == 9 || col == 14;
-    grid.setForeColor(best, col, lessIsBetter ? StandingColor::Worst : StandingColor::Best);
-    grid.setForeColor(worst, col, lessIsBetter ? StandingColor::Best : StandingColor::Worst);
+    for (int row = 2; row < grid.rows(); row += 2) {
+        BgrColor colour = StandingColor::Normal;
+        if (row == worst)
+            colour = lessIsBetter ? StandingColor::Best : StandingColor::Worst;
+        else if (row == best)
+            colour = lessIsBetter ? StandingColor::Worst : StandingColor::Best;
+        grid.setForeColor(row, col, colour);
+    }
 }
 
 // LanePosition of a space, nothing when there is no such space.
