@@ -243,6 +243,35 @@ TEST(CurrStandFill, CommaLocaleWritesCommasAndColoursByTheTrueFigures)
     EXPECT_EQ(colours(grid, 7), (std::vector<BgrColor>{R, G, W}));
 }
 
+TEST(CurrStandFill, ASecondFillOfTheSameRaceChangesNoCell)
+{
+    struct CountingObserver : CellGridObserver {
+        int changes = 0;
+        void gridReset() override { ++changes; }
+        void gridRowsInserted(int, int) override { ++changes; }
+        void gridRowsRemoved(int, int) override { ++changes; }
+        void gridCellsChanged(int, int, int, int) override { ++changes; }
+        void gridRowHeightsChanged(int, int) override { ++changes; }
+        void gridColWidthsChanged(int, int) override { ++changes; }
+        void gridBackColorBkgChanged() override { ++changes; }
+        void gridTopRowChanged() override { ++changes; }
+        void gridUpdateBegun() override {}
+        void gridUpdateEnded() override {}
+    };
+    RaceState race = raceOf(4);
+    race.Cars[1].DisplaySpeed = 9;
+    race.Cars[2].PossCollCaused = 3;
+    CellGrid grid = standingsFor(race);
+    fillCurrStandGrid(grid, race, '.');
+    CountingObserver seen;
+    grid.setObserver(&seen);
+    fillCurrStandGrid(grid, race, '.');
+    EXPECT_EQ(seen.changes, 0);
+    race.Cars[3].DisplaySpeed = 10;
+    fillCurrStandGrid(grid, race, '.');
+    EXPECT_EQ(seen.changes, 1);
+}
+
 TEST(CurrStandFill, ALapOutsideTheCarsLapsKeepsTheCells)
 {
     RaceState race = raceOf(2);
