@@ -60,11 +60,12 @@ std::optional<std::string> TorvaloMail::chooseSavePath()
 
 bool TorvaloMail::hasUnsavedChanges() const { return window_.unsaved(); }
 
-// A mailed game never replaces the race while the die rolls or a dialog or message box is
-// open (which may be inside a step).
+// A mailed game never replaces the race while the die rolls, a new race is being set up, or a
+// dialog or message box is open (which may be inside a step).
 bool TorvaloMail::isBusy() const
 {
-    return window_.engine().isRolling() || QApplication::activeModalWidget() != nullptr;
+    return window_.engine().isRolling() || window_.engine().isRunningStep() || window_.settingUpNewGame() ||
+           QApplication::activeModalWidget() != nullptr;
 }
 
 void TorvaloMail::repaint() { window_.repaintWindow(); }

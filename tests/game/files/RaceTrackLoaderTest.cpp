@@ -322,7 +322,7 @@ using test::LinearReadLimitSeconds;
 using test::secondsTaken;
 
 // A megabyte of empty lines among the corners and the two kept inputs that once took
-// seconds: the game's loader, its file loader and the grid count each finish within a second.
+// seconds: the game's loader, its file loader and the grid count each finish within the limit.
 TEST(RaceTrackLoader, FilesOfEmptyLinesAreReadInLinearTime)
 {
     const auto path = std::filesystem::temp_directory_path() / ("blank-" + std::to_string(::getpid()) + ".trk");
