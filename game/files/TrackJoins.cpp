@@ -49,9 +49,11 @@ bool shiftLane(TrackModel& track, Lane& lane)
     return true;
 }
 
-// Copies corner `from` of the space `code` names into corner `to` of `target`.
+// Copies corner `from` of the space `code` names into corner `to` of `target`. An empty link
+// (-1) is skipped: the designer's pit exit may lead to one racing space only.
 bool joinCorner(const TrackModel& track, Space& target, int to, int code, int from)
 {
+    if (code == NoSpace) return true;
     const Space* source = track.spaceAt(code);
     if (!source) return false;
     target.Vtx[static_cast<std::size_t>(to)] = source->Vtx[static_cast<std::size_t>(from)];

@@ -20,8 +20,8 @@ bool ShiftRacingLanes(TrackModel& track, int pitLane);
 // space 0 move onto the spaces its Adj(0) and Adj(1) name, the front corners of the last pit
 // space onto those its Nxt(0) and Nxt(1) name, each inner corner onto the pit space beside
 // it. Which corners meet depends on whether the pit lane is one of the last two lanes.
-// Returns false at the first join whose link names no space, or for a pit lane of fewer than
-// two spaces; the joins made before it stay.
+// An empty link (-1) skips its join. Returns false at the first join whose link names no
+// space, or for a pit lane of fewer than two spaces; the joins made before it stay.
 bool JoinPitLaneEnds(TrackModel& track, int pitLane);
 
 } // namespace tvo

@@ -178,10 +178,23 @@ TEST(JoinPitLaneEnds, TwoSpacePitLaneGivesTheInnerCornersBack)
     EXPECT_EQ(t.Lanes[3].Spaces[0].Vtx[2], second.Vtx[1]);
 }
 
+TEST(JoinPitLaneEnds, SkipsAnEmptyLinkOfAnExitWithOneLink)
+{
+    for (const std::size_t empty : {0u, 1u}) {
+        TrackModel oneLink = pitAtEnd();
+        Space& exit = oneLink.Lanes[3].Spaces.back();
+        exit.Nxt[empty] = NoSpace;
+        const Space last = exit;
+        ASSERT_TRUE(JoinPitLaneEnds(oneLink, 3));
+        EXPECT_EQ(exit.Vtx[empty == 0 ? 2 : 3], last.Vtx[empty == 0 ? 2 : 3]);   // skipped join
+        EXPECT_NE(exit.Vtx[empty == 0 ? 3 : 2], last.Vtx[empty == 0 ? 3 : 2]);   // the other one made
+    }
+}
+
 TEST(JoinPitLaneEnds, StopsAtAJoinWhoseLinkNamesNoSpace)
 {
     TrackModel exitless = pitAtEnd();
-    exitless.Lanes[3].Spaces.back().Nxt[0] = NoSpace;
+    exitless.Lanes[3].Spaces.back().Nxt[0] = makeCode(2, 500);
     const Space last = exitless.Lanes[3].Spaces.back();
     EXPECT_FALSE(JoinPitLaneEnds(exitless, 3));
     EXPECT_NE(exitless.Lanes[3].Spaces[0].Vtx[2], exitless.Lanes[3].Spaces[0].Vtx[1]);   // entry joins made
