@@ -4,6 +4,7 @@
 #include "game/files/GameFileReader.h"
 #include "game/files/GameFileWriter.h"
 #include "game/files/RaceState.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "support/QuietGameFileHost.h"
 #include "support/RaceBuilder.h"
@@ -102,6 +103,20 @@ void BM_GameFileSave(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder.root / "Games" / "race.tvo"));
 }
 BENCHMARK(BM_GameFileSave)->Unit(benchmark::kMillisecond);
+
+// The floor of a save: the same bytes written atomically, without producing them.
+void BM_WriteFileAtomicallyFloor(benchmark::State& state)
+{
+    const FinishedRace game;
+    const Folder folder;
+    const std::string bytes = writeGameFile(game.race, game.rows);
+    for (auto _ : state) {
+        const SaveResult saved = writeFileAtomically(folder.root / "Games" / "race.tvo", bytes);
+        if (!saved) state.SkipWithError(saved.error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_WriteFileAtomicallyFloor)->Unit(benchmark::kMillisecond);
 
 // The bytes alone, without the file system.
 void BM_GameFileBytes(benchmark::State& state)

@@ -65,6 +65,7 @@ char32_t decodeUtf8(std::string_view s, std::size_t& pos)
 
 std::string cp1252ToUtf8(std::string_view bytes)
 {
+    if (isAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));

@@ -14,4 +14,21 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // valid UTF-8, become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
 
+// Whether every byte is ASCII (below 0x80), the same in UTF-8 and Windows-1252.
+inline bool isAscii(std::string_view text)
+{
+    unsigned char high = 0;
+    for (const char c : text) high |= static_cast<unsigned char>(c);
+    return high < 0x80;
+}
+
+// Whether every byte is printable ASCII (blank to '~'): such text is the same in UTF-8 and
+// Windows-1252 and holds no line end. Written to check long texts quickly.
+inline bool isPrintableAscii(std::string_view text)
+{
+    bool printable = true;
+    for (const char c : text) printable &= static_cast<unsigned char>(c - ' ') < 0x5F;
+    return printable;
+}
+
 } // namespace tvo

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
 namespace tvo {
@@ -37,8 +38,34 @@ std::size_t numberLength(std::string_view s)
     return i;
 }
 
+// A plain decimal ("-153.25") of at most 15 digits: its digits as a whole number are exact in
+// a double, and so is the power of ten, so one division gives the correctly rounded value,
+// the same as from_chars. Nothing for any other form.
+std::optional<double> plainDecimal(std::string_view number)
+{
+    static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = number.size() > 0 && number[0] == '-' ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (!isDigit(c) || ++count > 15) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (count == 0) return std::nullopt;
+    const double value = static_cast<double>(digits) / Tens[fraction > 0 ? fraction : 0];
+    return number[0] == '-' ? -value : value;
+}
+
 std::optional<double> valueOf(std::string_view number)
 {
+    if (const auto plain = plainDecimal(number)) return plain;
     // The files' own numbers go straight to from_chars; a '+' or a 'D' exponent needs a copy.
     if (number.find_first_of("+Dd") == std::string_view::npos) {
         double v = 0;
@@ -59,14 +86,6 @@ std::optional<double> valueOf(std::string_view number)
     }
     if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
     return v;
-}
-
-// Plain ASCII, the usual case, needs no conversion.
-std::string toUtf8(std::string_view cp1252)
-{
-    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(cp1252);
-    return cp1252ToUtf8(cp1252);
 }
 
 } // namespace
@@ -95,7 +114,10 @@ ItemReader::ItemReader(std::string cp1252Bytes) : bytes_(std::move(cp1252Bytes))
 
 int ItemReader::line() const
 {
-    return 1 + static_cast<int>(std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(itemStart_), '\n'));
+    const std::string_view before = std::string_view(bytes_).substr(0, itemStart_);
+    int line = 1;
+    for (std::size_t at = before.find('\n'); at != std::string_view::npos; at = before.find('\n', at + 1)) ++line;
+    return line;
 }
 
 template <class T> std::optional<T> ItemReader::fail(ItemError e)
@@ -183,7 +205,7 @@ std::optional<std::string> ItemReader::readText()
     if (!startItem()) return std::nullopt;
     const std::string_view raw = bytes_[pos_] == '"' ? quotedText() : unquotedText();
     if (error_ != ItemError::None) return std::nullopt;
-    return toUtf8(raw);
+    return cp1252ToUtf8(raw);
 }
 
 bool ItemReader::numberItem(std::string_view& token)
@@ -198,6 +220,7 @@ std::optional<double> ItemReader::readNumber()
     std::string_view token;
     if (!numberItem(token)) return std::nullopt;
     if (token.empty()) return 0.0; // an empty item reads as 0
+    if (const auto plain = plainDecimal(token)) return plain;
     const std::optional<double> v = parseLeadingNumber(token);
     if (!v) return fail<double>(ItemError::Overflow);
     return v;
@@ -211,9 +234,11 @@ std::optional<int> ItemReader::readWhole(double lo, double hi)
     // Most whole numbers in the files are plain digits; they need no floating-point parse.
     long long plain = 0;
     const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), plain);
-    std::optional<double> v;
-    if (ec == std::errc() && ptr == token.data() + token.size() && token.size() < 16) v = static_cast<double>(plain);
-    else v = parseLeadingNumber(token);
+    if (ec == std::errc() && ptr == token.data() + token.size()) {
+        if (static_cast<double>(plain) < lo || static_cast<double>(plain) > hi) return fail<int>(ItemError::Overflow);
+        return static_cast<int>(plain);
+    }
+    const std::optional<double> v = parseLeadingNumber(token);
     if (!v) return fail<int>(ItemError::Overflow);
     const double rounded = std::nearbyint(*v);
     if (!(rounded >= lo && rounded <= hi)) return fail<int>(ItemError::Overflow);
@@ -239,7 +264,7 @@ std::optional<Item> ItemReader::readUntyped()
     if (bytes_[pos_] == '"') {
         const std::string_view text = quotedText();
         if (error_ != ItemError::None) return std::nullopt;
-        item.text = toUtf8(text);
+        item.text = cp1252ToUtf8(text);
         return item;
     }
     std::size_t end = pos_;
@@ -253,7 +278,7 @@ std::optional<Item> ItemReader::readUntyped()
         item.number = *v;
         return item;
     }
-    item.text = toUtf8(unquotedText());
+    item.text = cp1252ToUtf8(unquotedText());
     return item;
 }
 

@@ -5,6 +5,7 @@
 #include "track/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,14 +29,28 @@ bool isSavedStep(const GameLog::Steps& steps, std::size_t i, bool lastRound)
     return i + 2 == steps.size() && startsWith(steps.back(), "MAIL");
 }
 
-// Number of the comma-separated field: blanks skipped, as the item reader does.
-std::optional<double> fieldNumber(std::string_view field)
+// The whole number of a comma-separated field as the item reader takes it: blanks
+// skipped, the number up to the next blank, text that is no number 0, rounded; nothing when
+// it lies outside lo to hi.
+std::optional<long long> fieldWhole(std::string_view field, double lo, double hi)
 {
     std::size_t i = 0;
     while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
     std::size_t end = i;
     while (end < field.size() && field[end] != ' ' && field[end] != '\t') ++end;
-    return parseLeadingNumber(field.substr(i, end - i));
+    const std::string_view token = field.substr(i, end - i);
+    // Plain whole numbers, nearly every field, need no floating-point parse.
+    long long whole = 0;
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), whole);
+    if (ec == std::errc() && ptr == token.data() + token.size()) {
+        if (static_cast<double>(whole) < lo || static_cast<double>(whole) > hi) return std::nullopt;
+        return whole;
+    }
+    const std::optional<double> v = parseLeadingNumber(token);
+    if (!v) return std::nullopt;
+    const double r = std::nearbyint(*v);
+    if (!(r >= lo && r <= hi)) return std::nullopt;
+    return static_cast<long long>(r);
 }
 
 std::string_view trimBlanks(std::string_view field)
@@ -48,9 +63,13 @@ std::string_view trimBlanks(std::string_view field)
 // A hidden column's text as read, kept only where it is not the number the log shows.
 std::optional<std::string> textUnlessShown(std::string_view field, int shown)
 {
-    const std::string text(trimBlanks(field));
-    if (text == std::to_string(shown)) return std::nullopt;
-    return text;
+    const std::string_view text = trimBlanks(field);
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
+    const char* first = digits;
+    if (text.size() == static_cast<std::size_t>(end - first) && std::equal(text.begin(), text.end(), first))
+        return std::nullopt;
+    return std::string(text);
 }
 
 bool isKnownEntryType(int code)
@@ -60,15 +79,20 @@ bool isKnownEntryType(int code)
 
 } // namespace
 
-std::vector<std::string> stepsToSave(const GameLog& log)
+void forEachStepToSave(const GameLog& log, const std::function<void(const std::string&)>& use)
 {
-    std::vector<std::string> saved;
     const int last = log.lastRound();
     for (int r = 0; r <= last; ++r) {
         const GameLog::Steps& steps = log.steps(r);
         for (std::size_t i = 0; i < steps.size(); ++i)
-            if (isSavedStep(steps, i, r == last)) saved.push_back(steps[i]);
+            if (isSavedStep(steps, i, r == last)) use(steps[i]);
     }
+}
+
+std::vector<std::string> stepsToSave(const GameLog& log)
+{
+    std::vector<std::string> saved;
+    forEachStepToSave(log, [&](const std::string& step) { saved.push_back(step); });
     return saved;
 }
 
@@ -76,19 +100,42 @@ bool rowIsSaved(const GameLogRow& row) { return !isWaitingRow(row.EntryType, row
 
 std::string formatRowLine(const GameLogRow& row)
 {
-    const bool plain = std::ranges::all_of(row.Text, [](char c) { return c >= ' ' && c < 0x7F; });
-    std::string text = plain ? row.Text : utf8ToCp1252(row.Text);
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    std::string line = row.EntryTypeText.value_or(std::to_string(static_cast<int>(row.EntryType))) + ',' +
-                       row.IconText.value_or(std::to_string(static_cast<int>(row.IconNumber))) + ',' +
-                       (row.CellFontBold ? "-1" : "0") +
-                       ',' + std::to_string(static_cast<std::int32_t>(row.CellForeColor)) + ",\"";
-    line += text;
-    line += '"';
+    std::string line;
+    appendRowLine(line, row);
     return line;
 }
 
-GameLogRow parseRowLine(std::string_view line)
+void appendRowLine(std::string& out, const GameLogRow& row)
+{
+    auto number = [&out](long long value) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    };
+    if (row.EntryTypeText) out += *row.EntryTypeText;
+    else number(static_cast<int>(row.EntryType));
+    out += ',';
+    if (row.IconText) out += *row.IconText;
+    else number(static_cast<int>(row.IconNumber));
+    out += row.CellFontBold ? ",-1," : ",0,";
+    number(static_cast<std::int32_t>(row.CellForeColor));
+    out += ",\"";
+    const std::size_t start = out.size();
+    if (isPrintableAscii(row.Text)) {
+        out += row.Text;
+    } else {
+        out += utf8ToCp1252(row.Text);
+        // A CR or LF inside would end the line.
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                                 [](char c) { return c == '\r' || c == '\n'; }),
+                  out.end());
+    }
+    out += '"';
+}
+
+namespace {
+
+// Any row line, in every form a file may hold.
+GameLogRow parseRowLineInGeneral(std::string_view line)
 {
     GameLogRow row;
     const std::size_t firstQuote = line.find('"');
@@ -101,13 +148,7 @@ GameLogRow parseRowLine(std::string_view line)
         rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
     }
     fields[4] = rest.substr(0, rest.find(','));
-    auto whole = [&](int f, double lo, double hi) -> std::optional<long long> {
-        const std::optional<double> v = fieldNumber(fields[f]);
-        if (!v) return std::nullopt;
-        const double r = std::nearbyint(*v);
-        if (!(r >= lo && r <= hi)) return std::nullopt;
-        return static_cast<long long>(r);
-    };
+    auto whole = [&](int f, double lo, double hi) { return fieldWhole(fields[f], lo, hi); };
     if (auto type = whole(0, -32768, 32767))
         row.EntryType = isKnownEntryType(static_cast<int>(*type)) ? static_cast<GameLogEntryType>(*type)
                                                                    : GameLogEntryType::AlwaysShown;
@@ -130,6 +171,62 @@ GameLogRow parseRowLine(std::string_view line)
     row.Text = cp1252ToUtf8(text);
     return row;
 }
+
+// The four numbers before the text in the form the writer gives them ("18,18,0,255,"):
+// plain digits with an optional minus, no blanks, no leading zeros, each in its range.
+// Nothing for any other form, which the general reading takes.
+std::optional<std::array<long long, 4>> plainRowNumbers(std::string_view numbers)
+{
+    static constexpr long long Lo[] = {-32768, -32768, -32768, -2147483648LL};
+    static constexpr long long Hi[] = {32767, 32767, 32767, 4294967295LL};
+    std::array<long long, 4> values{};
+    std::size_t i = 0;
+    for (std::size_t f = 0; f < values.size(); ++f) {
+        const bool negative = i < numbers.size() && numbers[i] == '-';
+        if (negative) ++i;
+        const std::size_t start = i;
+        long long v = 0;
+        while (i < numbers.size() && i - start < 11 && numbers[i] >= '0' && numbers[i] <= '9') v = v * 10 + (numbers[i++] - '0');
+        const std::size_t digits = i - start;
+        if (digits == 0 || i >= numbers.size() || numbers[i] != ',' || (numbers[start] == '0' && (digits > 1 || negative)))
+            return std::nullopt;
+        values[f] = negative ? -v : v;
+        if (values[f] < Lo[f] || values[f] > Hi[f]) return std::nullopt;
+        ++i;
+    }
+    if (i != numbers.size()) return std::nullopt;
+    return values;
+}
+
+void applyRowNumbers(GameLogRow& row, const std::array<long long, 4>& v)
+{
+    row.EntryType = isKnownEntryType(static_cast<int>(v[0])) ? static_cast<GameLogEntryType>(v[0])
+                                                              : GameLogEntryType::AlwaysShown;
+    row.IconNumber = v[1] >= 0 && v[1] <= GameLogIconCount ? static_cast<GameLogIcon>(v[1]) : GameLogIcon::None;
+    if (static_cast<long long>(row.EntryType) != v[0]) row.EntryTypeText = std::to_string(v[0]);
+    if (static_cast<long long>(row.IconNumber) != v[1]) row.IconText = std::to_string(v[1]);
+    row.CellFontBold = v[2] != 0;
+    row.CellForeColor = static_cast<BgrColor>(static_cast<std::uint32_t>(v[3]));
+}
+
+} // namespace
+
+GameLogRow parseRowLine(std::string_view line)
+{
+    GameLogRow row;
+    const std::size_t firstQuote = line.find('"');
+    if (firstQuote != std::string_view::npos) {
+        if (const auto numbers = plainRowNumbers(line.substr(0, firstQuote))) {
+            applyRowNumbers(row, *numbers);
+            const std::size_t lastQuote = line.rfind('"');
+            row.Text = cp1252ToUtf8(lastQuote > firstQuote ? line.substr(firstQuote + 1, lastQuote - firstQuote - 1)
+                                                           : line.substr(firstQuote + 1));
+            return row;
+        }
+    }
+    return parseRowLineInGeneral(line);
+}
+
 
 std::array<int, 3> versionDigits(std::string_view versionLine)
 {

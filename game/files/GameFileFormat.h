@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ inline constexpr std::string_view MailSentPrefix = "MAIL SENT";
 // step of the game and a wait directly before the round's closing "MAIL" step; empty steps
 // are dropped unless last. Rounds are not separated (each after round 0 starts with "ROUN").
 std::vector<std::string> stepsToSave(const GameLog& log);
+// The same steps handed to `use` one by one, without copies.
+void forEachStepToSave(const GameLog& log, const std::function<void(const std::string&)>& use);
 
 // The game-log rows a save keeps: every row but the pending waiting line (the resumed
 // step writes it anew).
@@ -44,6 +47,8 @@ bool rowIsSaved(const GameLogRow& row);
 // One row line in CP1252: entry type, icon, bold flag (-1 or 0), text colour, and the
 // text in double quotes; no blanks. CR and LF are dropped from the text.
 std::string formatRowLine(const GameLogRow& row);
+// The same line appended to `out`.
+void appendRowLine(std::string& out, const GameLogRow& row);
 // Reads a row line: four comma-separated numbers, then the text between the first and the
 // last double quote, so that commas and quotes inside the text survive. A number that
 // cannot be read keeps the row's default; an unknown entry type shows always, an unknown

@@ -1,5 +1,6 @@
 #include "game/files/GameFileWriter.h"
 
+#include "game/files/GameFileFormat.h"
 #include "game/files/GameFileHost.h"
 #include "game/files/RaceState.h"
 #include "platform/Cp1252.h"
@@ -14,18 +15,23 @@ namespace {
 // Collects the file's lines, each ended by CR LF.
 class GameFileLinesOut {
 public:
-    GameFileLinesOut() { bytes_.reserve(64 * 1024); }
+    explicit GameFileLinesOut(std::size_t expected) { bytes_.reserve(expected); }
 
     void line(std::string_view bytes)
     {
         bytes_ += bytes;
         bytes_ += "\r\n";
     }
+    void rowLine(const GameLogRow& row)
+    {
+        appendRowLine(bytes_, row);
+        bytes_ += "\r\n";
+    }
     // A text as held, in CP1252; a CR or LF inside would end the line and is dropped.
     void text(std::string_view utf8)
     {
         // Most texts are plain ASCII and go in as they stand.
-        if (std::ranges::all_of(utf8, [](char c) { return c >= ' ' && c < 0x7F; })) return line(utf8);
+        if (isPrintableAscii(utf8)) return line(utf8);
         std::string bytes = utf8ToCp1252(utf8);
         std::erase_if(bytes, [](char c) { return c == '\r' || c == '\n'; });
         line(bytes);
@@ -111,19 +117,29 @@ void writeState(GameFileLinesOut& out, const RaceState& race)
         out.whole(v);
 }
 
+// Room for the whole file, so that the bytes are never moved while they grow.
+std::size_t expectedSize(const RaceState& race, const std::vector<GameLogRow>& rows)
+{
+    std::size_t size = 16 * 1024 + race.Cars.size() * 1024 + race.Moves.size() * 8;
+    for (int r = 0; r <= race.GameLog.lastRound(); ++r)
+        for (const std::string& step : race.GameLog.steps(r)) size += step.size() + 2;
+    for (const GameLogRow& row : rows) size += row.Text.size() + 32;
+    return size;
+}
+
 } // namespace
 
 std::string writeGameFile(const RaceState& race, const std::vector<GameLogRow>& rows, const GameFileStamp& stamp)
 {
-    GameFileLinesOut out;
+    GameFileLinesOut out(expectedSize(race, rows));
     writeHeader(out, race, stamp);
     for (const Car& car : race.Cars) writeCar(out, car, race.Game);
     writeState(out, race);
     out.line(GameFileLabel::StepLists);
-    for (const std::string& step : stepsToSave(race.GameLog)) out.text(step);
+    forEachStepToSave(race.GameLog, [&out](const std::string& step) { out.text(step); });
     out.line(GameFileLabel::LogRows);
     for (const GameLogRow& row : rows)
-        if (rowIsSaved(row)) out.line(formatRowLine(row));
+        if (rowIsSaved(row)) out.rowLine(row);
     return out.take();
 }
 

@@ -146,9 +146,9 @@ struct GameLogRow {
 // named "Waiting..." keeps his rows.
 inline bool isWaitingRow(GameLogEntryType type, std::string_view text)
 {
+    if (type != GameLogEntryType::AlwaysShown) return false;
     const std::size_t start = text.find_first_not_of(' ');
-    return type == GameLogEntryType::AlwaysShown && start != std::string_view::npos &&
-           text.substr(start).starts_with("Waiting for ");
+    return start != std::string_view::npos && text.substr(start).starts_with("Waiting for ");
 }
 
 // Commentary event kinds. Only the named kinds have phrases; any other value is a kind

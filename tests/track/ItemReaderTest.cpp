@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
+
 namespace tvo {
 namespace {
 
@@ -111,6 +114,27 @@ TEST(ItemReader, WholeNumberParsing)
     EXPECT_EQ(parseWholeNumber("1E"), std::nullopt);
     EXPECT_EQ(parseWholeNumber(""), std::nullopt);
     EXPECT_EQ(parseLeadingNumber("x1"), 0.0);
+}
+
+// Decimals are read exactly as from_chars reads them (correctly rounded), whatever the
+// digits, the place of the point and the sign, up to and beyond 15 digits.
+TEST(ItemReader, DecimalsReadAsCorrectlyRoundedValues)
+{
+    std::mt19937_64 random(20261226);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 18);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ItemReader reader(text + " " + text);
+        EXPECT_EQ(reader.readDouble(), expected) << text;
+        EXPECT_EQ(reader.readSingle(), static_cast<float>(expected)) << text;
+    }
 }
 
 TEST(ItemReader, FileBytes)
