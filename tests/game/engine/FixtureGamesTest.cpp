@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace tvo::test {
 namespace {
@@ -29,6 +32,12 @@ constexpr const char* MoveWaitGame = "round3-move-wait.tvo";
 // Two short local races saved at their results, of three and of two cars.
 constexpr const char* Finished3Game = "finished-3-cars.tvo";
 constexpr const char* Finished2Game = "finished-2-cars.tvo";
+
+// A folder of this test run's own: other runs of the tests may write theirs at the same time.
+fs::path scratchFolder(const std::string& name)
+{
+    return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
 
 RaceSetup fixtureRace(const fs::path& folder)
 {
@@ -114,7 +123,7 @@ void expectFinishedGame(const fs::path& file, int cars)
 TEST(FixtureGames, FinishedGamesOpenAtTheirResults)
 {
     const char* target = std::getenv("TVO_WRITE_FIXTURE_GAMES");
-    const fs::path folder = target ? fs::path(target) : fs::temp_directory_path() / "tvo-finished-games";
+    const fs::path folder = target ? fs::path(target) : scratchFolder("tvo-finished-games");
     fs::create_directories(folder);
     for (auto [cars, name] : {std::pair{3, Finished3Game}, std::pair{2, Finished2Game}}) {
         const RaceOutcome outcome = playRace(finishedRace(cars, folder / name));
@@ -134,7 +143,7 @@ TEST(FixtureGames, CommittedGamesOpenWhereTheyWereSaved)
 TEST(FixtureGames, DriverWritesBothSavePoints)
 {
     const char* target = std::getenv("TVO_WRITE_FIXTURE_GAMES");
-    const fs::path folder = target ? fs::path(target) : fs::temp_directory_path() / "tvo-fixture-games";
+    const fs::path folder = target ? fs::path(target) : scratchFolder("tvo-fixture-games");
     fs::create_directories(folder);
     const RaceOutcome outcome = playRace(fixtureRace(folder));
     ASSERT_EQ(outcome.failure, "");
