@@ -166,6 +166,7 @@ private:
     GameLogFilter gameLogFilter() const;
     CurrStandOptions standingsOptions() const;
     std::optional<std::string> shownDriver() const;
+    void showLapTrace(int car, int lap);
     // Torvalo_Menus.cpp
     void createMenus();
     void createToolbar();

@@ -6,7 +6,9 @@
 #include "game/log/Torvalo_Results.h"
 #include "pictures/Pictures.h"
 #include "platform/QtCellGrid.h"
+#include "game/view/LapTrace.h"
 #include "game/view/QtDrawArea.h"
+#include "game/view/TrackView.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -40,7 +42,8 @@ void Torvalo::bindInfoPanel()
                            fileHost_.ShowCar(car);
                            showTurnControls();
                        },
-                       {}, [this] { infoMenus_->popUpCurrStandMenu(QCursor::pos()); }});
+                       [this](int car, int lap) { showLapTrace(car, lap); },
+                       [this] { infoMenus_->popUpCurrStandMenu(QCursor::pos()); }});
     infoPages_ = new QtInfoPages(infoButtons_, {gameLogView_, currStandView_, startGridView_}, this, this);
     infoMenus_ = new QtInfoMenus(*gameLog_, {[this] { return shownDriver(); }, [this](int tab) { showOptionsTab(tab); }},
                                  this);
@@ -53,6 +56,15 @@ void Torvalo::bindInfoPanel()
     currStandView_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { padding: 0px; border: 0px; border-right: 1px solid #808080; "
                        "background-color: #c0c0c0; color: #000000; }"));
+}
+
+// A click on a car's lap length traces its current lap on the track view.
+void Torvalo::showLapTrace(int car, int lap)
+{
+    if (!trackView_)
+        return;
+    ShowLapTrace(trackView_->scene(), car, lap);
+    drawArea_->update();
 }
 
 GameLogFilter Torvalo::gameLogFilter() const
