@@ -102,6 +102,14 @@ void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
         on([this, four = name == "MnuNew4"] { editor_.newTrack(four); });
     else if (name == "MnuDrawFullDetail")
         on([this] { editor_.switchView(); });
+    else if (name == "MnuAssignSeg")
+        on([this] { editor_.MnuAssignSeg(); });
+    else if (name == "MnuAutoTagSpaces")
+        on([this] { editor_.MnuAutoTagSpaces(); });
+    else if (name == "MnuClearAllTags" || name == "MnuClearCornerTags" || name == "MnuClearStraightTags")
+        on([this, which = name == "MnuClearAllTags" ? TagSpaces::All : name == "MnuClearCornerTags" ? TagSpaces::Corner : TagSpaces::Straight] {
+            editor_.MnuClearTags(which);
+        });
     for (int index = 0; index < 5; ++index)
         if (name == "MnuRecentTrack(" + std::to_string(index) + ")")
             on([this, index] { editor_.MnuRecentTrack(index); });

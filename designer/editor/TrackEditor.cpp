@@ -124,6 +124,10 @@ void TrackEditor::toolbarClick(std::string_view key)
         CenterViewOnOrigin();
     else if (key == "CenterSpace")
         CenterViewOnSpace();
+    else if (key == "SetNextSpace")
+        SetNextSpace();
+    else if (key == "SetAdjacentSpace")
+        SetAdjacentSpace();
 }
 
 void TrackEditor::selectEditMode(EditMode mode)

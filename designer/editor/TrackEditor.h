@@ -6,6 +6,8 @@
 #include "designer/editor/EditorUi.h"
 #include "designer/editor/TrackPainter.h"
 #include "designer/editor/ViewOptions.h"
+#include "designer/tools/ManualTagging.h"
+#include "designer/tools/SegmentTools.h"
 #include "platform/FileDialogHistory.h"
 #include "platform/FileDialogPort.h"
 #include "platform/MessageBox.h"
@@ -118,11 +120,21 @@ public:
     // The buffer into the current space's record.
     void StoreCurrentSpace();
 
+    // Tools: segments and tags. Assign Segments enables Auto-Tag; the clears ask first.
+    void MnuAssignSeg();
+    void MnuClearTags(TagSpaces which);
+    void MnuAutoTagSpaces();
+    // Toggles the current space as a next or adjacent space of the primary space, with its marker.
+    void SetNextSpace();
+    void SetAdjacentSpace();
+
 private:
     void pressEditModeButton();
     void chooseFirstCurrentSpace();
     void showSpacePanel(const Space& space);
     void writeAutosave();
+    int currentCode() const;
+    void drawTagMarkers(const std::vector<TagMarker>& markers);
     FileDialogRequest trackDialog(const std::string& title) const;
     // The open or save dialog; a chosen file becomes the current one and joins the history.
     bool chooseFile(bool save);
