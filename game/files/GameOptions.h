@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/files/GameLogRow.h"
 #include "game/files/RaceState.h"
 
 #include <array>
@@ -7,7 +8,7 @@
 
 namespace tvo {
 
-inline constexpr int GameLogOptionCount = 33;   // GameLogOptionChk(0..32)
+inline constexpr int GameLogOptionCount = GameLogFilterCount; // GameLogOptionChk(0..32)
 inline constexpr int CurrStandOptionCount = 12; // CurrStandOptionChk(0..11)
 inline constexpr int TrackDetailVeryLow = 0;
 inline constexpr int TrackDetailMedium = 2;

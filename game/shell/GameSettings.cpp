@@ -131,7 +131,7 @@ GameOptions GameSettings::readOptions() const
 void GameSettings::readLogAndStandings(GameOptions& o) const
 {
     for (std::size_t i = 0; i < o.GameLogOptionChk.size(); ++i)
-        o.GameLogOptionChk[i] = getBox(GameLogSection, GameLogOptionCaptions[i], true);
+        o.GameLogOptionChk[i] = getBox(GameLogSection, GameLogEntryCaptions[i], true);
     o.StandardInfoComments = truthValue(store_.GetSetting(Application, GameLogSection, "StandardOrColor", "False"), false);
     o.CollPrevRoundsChk = getBox(GameLogSection, "Auto-Collapse Previous", true);
     for (std::size_t k = 0; k < o.CurrStandOptionChk.size(); ++k)
@@ -166,7 +166,7 @@ void GameSettings::storeOptions(GameOptions& o)
     store_.SaveSetting(Application, MailSection, "Maildir", o.MaildirTxt);
     store_.SaveSetting(Application, MailSection, "SendCommand", o.SendCommandTxt);
     for (std::size_t i = 0; i < o.GameLogOptionChk.size(); ++i)
-        putBox(GameLogSection, GameLogOptionCaptions[i], o.GameLogOptionChk[i]);
+        putBox(GameLogSection, GameLogEntryCaptions[i], o.GameLogOptionChk[i]);
     store_.SaveSetting(Application, GameLogSection, "StandardOrColor", o.StandardInfoComments ? "True" : "False");
     putBox(GameLogSection, "Auto-Collapse Previous", o.CollPrevRoundsChk);
     for (std::size_t k = 0; k < o.CurrStandOptionChk.size(); ++k)

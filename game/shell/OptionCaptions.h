@@ -7,9 +7,8 @@
 
 namespace tvo {
 
-// The captions of the Options dialog's game-log and standings boxes; each is also the box's
-// settings key, so boxes of one caption share one stored value.
-extern const std::array<std::string_view, GameLogOptionCount> GameLogOptionCaptions;
+// The captions of the Options dialog's standings boxes; each is also the box's settings key.
+// The game-log boxes' captions are GameLogEntryCaptions.
 extern const std::array<std::string_view, CurrStandOptionCount> CurrStandOptionCaptions;
 
 } // namespace tvo

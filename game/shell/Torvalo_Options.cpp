@@ -327,7 +327,7 @@ QGroupBox* Torvalo_Options::createLogBoxes()
     std::array<QCheckBox*, GameLogOptionCount> checks{};
     for (int i = 0; i < GameLogOptionCount; ++i)
         checks[static_cast<std::size_t>(i)] =
-            arrayBox(QStringLiteral("GameLogOptionChk(%1)").arg(i), GameLogOptionCaptions[static_cast<std::size_t>(i)],
+            arrayBox(QStringLiteral("GameLogOptionChk(%1)").arg(i), GameLogEntryCaptions[static_cast<std::size_t>(i)],
                      gameLogTips[static_cast<std::size_t>(i)], options_.GameLogOptionChk[static_cast<std::size_t>(i)]);
     checks[1]->setParent(frame);
     checks[1]->hide();

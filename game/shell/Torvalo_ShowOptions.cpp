@@ -46,7 +46,8 @@ void Torvalo::showOptionsTab(int tab)
 void Torvalo::optionsOk()
 {
     settings_.storeOptions(options_);
-    checkMailTmr_->setEnabled(options_.AutoCheckMailChk);
+    if (checkMailTmr_)
+        checkMailTmr_->setEnabled(options_.AutoCheckMailChk);
     if (gameInfoFrm_->isVisible())
         logPort_.refreshInfoGrids();
     optionsChanged();
