@@ -62,6 +62,8 @@ public:
     ViewTransform transform() const { return {ViewOriginX, ViewOriginY, zoom_}; }
 
     const ScrollRange& bar(ScrollAxis axis) const;
+    // The whole world coordinate at the view centre, clamped to the bar's range.
+    int centreValue(ScrollAxis axis) const;
 
     void ZoomBy(float step);
     void PanView(float dx, float dy);
@@ -94,8 +96,6 @@ private:
     ScrollRange& barModel(ScrollAxis axis);
     double extent(ScrollAxis axis) const;
     float& origin(ScrollAxis axis);
-    // The whole world coordinate at the view centre, clamped to the bar's range.
-    int centreValue(ScrollAxis axis) const;
     void originFromValue(ScrollAxis axis, int value);
     void dragZoom(float y);
     void dragPan(ScrollAxis axis, float position, float& anchor);
