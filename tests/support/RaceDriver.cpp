@@ -22,6 +22,7 @@
 #include "platform/SystemRandom.h"
 #include "support/ClassBuilder.h"
 #include "support/FixturePaths.h"
+#include "support/QuietPorts.h"
 #include "support/ReopenHost.h"
 #include "track/ItemReader.h"
 #include "track/LocationCode.h"
@@ -40,7 +41,7 @@ namespace tvo::test {
 
 namespace {
 
-class QuietLog final : public GameLogPort {
+class QuietLog final : public QuietGameLog {
 public:
     QuietLog(bool keepAll, std::function<void(const GameLogRow&)> sink) : keepAll_(keepAll), sink_(std::move(sink)) {}
     void WriteToGameLog(const GameLogRow& row) override
@@ -57,10 +58,6 @@ public:
         if (!keepAll_ && rows.size() > 400)
             rows.erase(rows.begin(), rows.begin() + 200);
     }
-    void CollapsePrevRounds() override {}
-    void MarkRoundHeaderOpen(int) override {}
-    void FillCurrStandGrid() override {}
-    void FillStartGridGrid() override {}
     void ShowResults() override { ++resultsShown; }
     std::vector<GameLogRow> rows;
     int resultsShown = 0;
@@ -70,32 +67,6 @@ public:
 private:
     bool keepAll_;
     std::function<void(const GameLogRow&)> sink_;
-};
-
-class QuietView final : public TrackViewPort {
-public:
-    void ShowRaceView(bool) override {}
-    void DrawCar(int, int, BgrColor, BgrColor, int, int, int) override {}
-    void RefreshView(int) override {}
-    void CenterOnCar(int) override {}
-    void AutoScrollToSpace(int) override {}
-    void PaintMoveOptions(int, BgrColor, int) override {}
-    void DrawLaneDieIcons(int) override {}
-    void StartCarBlink() override {}
-    void StartScreenFlash(int) override {}
-    void ShowCar(int) override {}
-    void RefreshDriverCard(int) override {}
-    void FocusDrawArea() override {}
-    void ShowDieFrame(int, int) override {}
-};
-
-class QuietShell final : public ShellPort {
-public:
-    bool GameFileSave(const std::string&) override { return true; }
-    void GameFileSend() override {}
-    std::string AskDriverComment() override { return {}; }
-    void SetSendMailEnabled(bool) override {}
-    void SetDriverCommentEnabled(bool) override {}
 };
 
 class NoFatalError final : public FatalErrorHook {
@@ -555,7 +526,7 @@ private:
     RaceState race_;
     EngineOptions options_;
     QuietLog log_;
-    QuietView view_;
+    QuietTrackView view_;
     QuietShell shell_;
     SystemRandom random_;
     PlayerAnswers answers_;

@@ -18,6 +18,7 @@
 #include "platform/SystemRandom.h"
 #include "support/FixturePaths.h"
 #include "support/LoopbackMailServer.h"
+#include "support/QuietPorts.h"
 #include "support/ReopenHost.h"
 
 #include <gtest/gtest.h>
@@ -30,32 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RowLog final : public GameLogPort {
+class RowLog final : public test::QuietGameLog {
 public:
     void WriteToGameLog(const GameLogRow& row) override { rows.push_back(row); }
-    void CollapsePrevRounds() override {}
-    void MarkRoundHeaderOpen(int) override {}
-    void FillCurrStandGrid() override {}
-    void FillStartGridGrid() override {}
-    void ShowResults() override {}
     std::vector<GameLogRow> rows;
-};
-
-class NoView final : public TrackViewPort {
-public:
-    void ShowRaceView(bool) override {}
-    void DrawCar(int, int, BgrColor, BgrColor, int, int, int) override {}
-    void RefreshView(int) override {}
-    void CenterOnCar(int) override {}
-    void AutoScrollToSpace(int) override {}
-    void PaintMoveOptions(int, BgrColor, int) override {}
-    void DrawLaneDieIcons(int) override {}
-    void StartCarBlink() override {}
-    void StartScreenFlash(int) override {}
-    void ShowCar(int) override {}
-    void RefreshDriverCard(int) override {}
-    void FocusDrawArea() override {}
-    void ShowDieFrame(int, int) override {}
 };
 
 class NoFatal final : public FatalErrorHook {
@@ -254,7 +233,7 @@ private:
     RaceState race_;
     EngineOptions options_;
     RowLog log_;
-    NoView view_;
+    test::QuietTrackView view_;
     Answers answers_;
     SystemRandom random_;
     std::mt19937_64 dice_;

@@ -13,26 +13,18 @@
 #include <QLabel>
 #include <QTest>
 
+#include "support/QuietPorts.h"
+
 #include <gtest/gtest.h>
 
 namespace tvo::test {
 namespace {
 
 // The window half of the engine's card and die requests, as the game window forwards them.
-class CardView : public TrackViewPort {
+class CardView : public QuietTrackView {
 public:
-    void ShowRaceView(bool) override {}
-    void DrawCar(int, int, BgrColor, BgrColor, int, int, int) override {}
-    void RefreshView(int) override {}
-    void CenterOnCar(int) override {}
-    void AutoScrollToSpace(int) override {}
-    void PaintMoveOptions(int, BgrColor, int) override {}
-    void DrawLaneDieIcons(int) override {}
-    void StartCarBlink() override {}
-    void StartScreenFlash(int) override {}
     void ShowCar(int car) override { card->refresh(car); }
     void RefreshDriverCard(int car) override { card->refresh(car); }
-    void FocusDrawArea() override {}
     void ShowDieFrame(int die, int value) override { die_->showFace(die, value); }
 
     QtDriverCard* card = nullptr;
