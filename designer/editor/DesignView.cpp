@@ -1,7 +1,7 @@
 #include "designer/editor/DesignView.h"
 
 #include "game/view/primitives/DrawPrimitives.h"
-#include "track/NumberFormat.h"
+#include "designer/editor/StatusTexts.h"
 
 #include <cmath>
 
@@ -111,13 +111,6 @@ void DesignView::centerOnSpace()
     state_.ViewY -= state_.CurrSpacePts[0].Y * state_.ViewZoom;
 }
 
-std::string zoomLevelText(float zoom, char decimalSeparator)
-{
-    std::string number = formatReal(zoom);
-    for (char& c : number)
-        if (c == '.')
-            c = decimalSeparator;
-    return "Zoom Level:" + number;
-}
+std::string zoomLevelText(float zoom, char decimalSeparator) { return "Zoom Level:" + shownNumber(zoom, decimalSeparator); }
 
 } // namespace tvo

@@ -22,6 +22,10 @@ public:
     // running the controls' handlers.
     virtual void setComboIndex(std::string_view name, int index) = 0;
     virtual void setText(std::string_view name, const std::string& text) = 0;
+    // Enables or disables every main toolbar entry of that tag ("Space").
+    virtual void setTaggedEnabled(std::string_view tag, bool enabled) = 0;
+    // Shows or hides, and enables or disables, every entry of the polygon toolbar.
+    virtual void setPolygonButtons(bool visible, bool enabled) = 0;
     // Shows the main toolbar's buttons from the fourth on.
     virtual void showTrackButtons() = 0;
     // Shows the drawing area and the status bar.

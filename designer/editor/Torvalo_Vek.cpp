@@ -223,6 +223,21 @@ void Torvalo_Vek::setText(std::string_view name, const std::string& text)
     }
 }
 
+void Torvalo_Vek::setTaggedEnabled(std::string_view tag, bool enabled)
+{
+    for (QAction* entry : vekToolbarActions_)
+        if (entry->property("tag").toString() == QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size())))
+            entry->setEnabled(enabled);
+}
+
+void Torvalo_Vek::setPolygonButtons(bool visible, bool enabled)
+{
+    for (std::size_t i = 0; i < vekPolyToolbarEntries().size() && i < polyToolbarActions_.size(); ++i) {
+        polyToolbarActions_[i]->setVisible(visible);
+        polyToolbarActions_[i]->setEnabled(enabled);
+    }
+}
+
 void Torvalo_Vek::showTrackButtons()
 {
     for (std::size_t i = 3; i < vekToolbarActions_.size(); ++i)

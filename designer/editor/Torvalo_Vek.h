@@ -71,6 +71,8 @@ public:
     void setMenuCaption(std::string_view name, const std::string& caption) override;
     void setComboIndex(std::string_view name, int index) override;
     void setText(std::string_view name, const std::string& text) override;
+    void setTaggedEnabled(std::string_view tag, bool enabled) override;
+    void setPolygonButtons(bool visible, bool enabled) override;
     void showTrackButtons() override;
     void showDrawArea() override;
 

@@ -1,9 +1,11 @@
 #include "designer/editor/TrackEditor.h"
 
+#include "designer/editor/ControlStates.h"
 #include "designer/editor/DesignerCommandLine.h"
 #include "designer/editor/GridPresets.h"
 #include "designer/editor/PanelItems.h"
 #include "designer/editor/RoundTripText.h"
+#include "designer/editor/StatusTexts.h"
 #include "designer/editor/ToolbarTable.h"
 #include "designer/tools/NewTrackTemplates.h"
 #include "track/LocationCode.h"
@@ -19,6 +21,14 @@ namespace {
 constexpr int AutoSaveInterval = 60000;
 
 // The menu items InitEditor enables; Auto-Tag waits for Assign Segments.
+constexpr std::array<std::string_view, 8> SpacePanelControls = {
+    "SpacePropCombo", "SpacePropLblTxt", "SpacePosTxt", "SpacePosLblTxt",
+    "StartingGridCombo", "StartingGridLblTxt", "GapPartCombo", "GapPartLblTxt",
+};
+constexpr std::array<std::string_view, 4> PolygonPanelControls = {
+    "PolyDetailCombo", "PolyDetailLblTxt", "PolyZOrderTxt", "PolyZOrderLblTxt",
+};
+
 constexpr std::array<std::string_view, 10> TrackMenuItems = {
     "MnuSave", "MnuSaveAs", "MnuTrackInfo", "MnuReorder", "MnuAssignSeg",
     "MnuClearTags", "MnuStartingGrid", "MnuSetBackColor", "MnuCreateOutline", "MnuCenterTrack",
@@ -134,6 +144,39 @@ void TrackEditor::selectEditMode(EditMode mode)
 {
     state_.editMode = mode;
     pressEditModeButton();
+    if (state_.trackExists)
+        UpdateControls();
+}
+
+void TrackEditor::UpdateControls()
+{
+    const ControlStates c = controlStatesFor(model_, state_, bufferSymbol_);
+    if (c.pendingPositionText)
+        ui_.setText("SpacePosTxt", *c.pendingPositionText);
+    ui_.setPolygonButtons(c.polyMode, c.polyButtonsEnabled);
+    for (const std::string_view control : SpacePanelControls)
+        ui_.setControl(control, ControlState::Visible, !c.polyMode);
+    for (const std::string_view control : PolygonPanelControls)
+        ui_.setControl(control, ControlState::Visible, c.polyMode);
+    if (c.polyDetailItem)
+        ui_.setComboIndex("PolyDetailCombo", *c.polyDetailItem);
+    if (c.polyMode)
+        ui_.setText("PolyZOrderTxt", c.zOrderText);
+    ui_.setTaggedEnabled(SpaceTag, c.spaceGroupEnabled);
+    for (const char* button : {"DeleteSpace", "ResetSpace"})
+        setEnabled(button, c.deleteResetEnabled);
+    setEnabled("ScaleSpaceDown", c.scaleDownEnabled);
+    setEnabled("ScaleSpaceUp", c.scaleUpEnabled);
+    for (const char* button : {"SetNextSpace", "SetAdjacentSpace"})
+        setEnabled(button, c.nextAdjacentEnabled);
+}
+
+void TrackEditor::ShowLaneStatus() { ui_.setPanelText("CurrLane", laneStatusText(model_, state_.CurrLane)); }
+
+void TrackEditor::ShowSpaceStatus()
+{
+    for (const auto& [panel, text] : spaceStatusTexts(model_, state_, decimalSeparator_))
+        ui_.setPanelText(panel, text);
 }
 
 void TrackEditor::selectGrid(int preset)
@@ -226,13 +269,16 @@ void TrackEditor::InitEditor()
     if (hasCurrentSpace())
         LoadCurrentSpace();
     ui_.showTrackButtons();
+    state_.trackExists = true;
+    UpdateControls();
     ui_.setPanelText("Grid", std::string(toolbarDescription("GridMedium")));
     ui_.setPanelText("Zoom", zoomLevelText(state_.ViewZoom, decimalSeparator_));
+    ShowLaneStatus();
+    ShowSpaceStatus();
     for (const std::string_view item : TrackMenuItems)
         setEnabled(item, true);
     setEnabled("MnuAutoTagSpaces", false);
     ui_.showDrawArea();
-    state_.trackExists = true;
     CenterViewOnOrigin();
     if (file_.FileName.empty())
         writeAutosave();

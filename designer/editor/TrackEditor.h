@@ -115,6 +115,11 @@ public:
     void setCaption(const std::string& caption) override { ui_.setCaption(caption); }
     void InitEditor() override;
 
+    // Brings the buttons and panel controls in line with the edit mode and the selection.
+    void UpdateControls();
+    void ShowLaneStatus();
+    void ShowSpaceStatus();
+
     // The current space's record into the buffer and the panel, then its selection drawn.
     void LoadCurrentSpace();
     // The buffer into the current space's record.

@@ -24,6 +24,8 @@ public:
     }
     void setComboIndex(std::string_view name, int index) override { combos[std::string(name)] = index; }
     void setText(std::string_view name, const std::string& text) override { texts[std::string(name)] = text; }
+    void setTaggedEnabled(std::string_view tag, bool enabled) override { tagged[std::string(tag)] = enabled; }
+    void setPolygonButtons(bool visible, bool enabled) override { polygonButtons = {visible, enabled}; }
     void showTrackButtons() override { trackButtonsShown = true; }
     void showDrawArea() override { drawAreaShown = true; }
 
@@ -44,6 +46,8 @@ public:
     std::map<std::string, std::string> menuCaptions;
     std::map<std::string, int> combos;
     std::map<std::string, std::string> texts;
+    std::map<std::string, bool> tagged;
+    std::pair<bool, bool> polygonButtons{false, false}; // visible, enabled
     std::string caption;
     bool trackButtonsShown = false;
     bool drawAreaShown = false;
