@@ -1,5 +1,8 @@
 #pragma once
 
+#include "designer/tools/CornerTools.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,11 @@ public:
     virtual void showTrackButtons() = 0;
     // Shows the drawing area and the status bar.
     virtual void showDrawArea() = 0;
+    // Fills the Corner Properties window, centres it over the main window and shows it.
+    virtual void showCornerProp(const CornerForm& /*form*/) {}
+    // While the Corner Properties window is open: refilled for a new current corner, closed
+    // when there is none.
+    virtual void refillCornerProp(const std::optional<CornerForm>& /*form*/) {}
 };
 
 } // namespace tvo

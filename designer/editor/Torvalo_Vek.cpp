@@ -1,6 +1,7 @@
 #include "designer/editor/Torvalo_Vek.h"
 
 #include "designer/editor/Torvalo_VekAbout.h"
+#include "designer/editor/Torvalo_VekCornerProp.h"
 #include "designer/editor/Torvalo_VekSplash.h"
 #include "pictures/Pictures.h"
 #include "platform/Units.h"
@@ -251,6 +252,30 @@ void Torvalo_Vek::showDrawArea()
     // The drawing area gets its real size now, before the editor centres the view on it.
     if (layout())
         layout()->activate();
+}
+
+void Torvalo_Vek::showCornerProp(const CornerForm& form)
+{
+    if (!cornerProp_)
+        cornerProp_ = new Torvalo_VekCornerProp(this, [this](const CornerForm& texts) { return editor_.FillCornerArray(texts); });
+    cornerProp_->fill(form);
+    cornerProp_->adjustSize();
+    const QRect window = frameGeometry();
+    cornerProp_->move(window.left() + window.width() / 2 - cornerProp_->width() / 2,
+                      window.top() + window.height() / 2 - cornerProp_->height() / 2);
+    cornerProp_->show();
+    cornerProp_->raise();
+    cornerProp_->activateWindow();
+}
+
+void Torvalo_Vek::refillCornerProp(const std::optional<CornerForm>& form)
+{
+    if (!cornerProp_ || !cornerProp_->isVisible())
+        return;
+    if (form)
+        cornerProp_->fill(*form);
+    else
+        cornerProp_->hide();
 }
 
 void Torvalo_Vek::hideBeforeFirstTrack()

@@ -29,6 +29,7 @@ class QToolBar;
 
 namespace tvo {
 
+class Torvalo_VekCornerProp;
 class Torvalo_VekSplash;
 
 // The track designer's main window. It builds the menus, the two toolbars, the drawing area
@@ -75,6 +76,10 @@ public:
     void setPolygonButtons(bool visible, bool enabled) override;
     void showTrackButtons() override;
     void showDrawArea() override;
+    void showCornerProp(const CornerForm& form) override;
+    void refillCornerProp(const std::optional<CornerForm>& form) override;
+    // The Corner Properties window, once it was first shown.
+    Torvalo_VekCornerProp* cornerProp() const { return cornerProp_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -108,6 +113,7 @@ private:
     std::map<std::string, QLabel*, std::less<>> panels_;
     std::unique_ptr<Torvalo_VekSplash> splash_;
     QPointer<QWidget> about_;
+    Torvalo_VekCornerProp* cornerProp_ = nullptr;
     int storedState_ = 0;
     bool unloaded_ = false;
 };

@@ -1,6 +1,8 @@
 #include "designer/editor/DesignerMenus.h"
 #include "designer/editor/PanelItems.h"
 #include "designer/editor/Torvalo_Vek.h"
+
+#include "designer/tools/StartGridTools.h"
 #include "designer/tools/PolyColors.h"
 #include "pictures/Pictures.h"
 
@@ -106,6 +108,18 @@ void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
         on([this] { editor_.MnuAssignSeg(); });
     else if (name == "MnuAutoTagSpaces")
         on([this] { editor_.MnuAutoTagSpaces(); });
+    else if (name == "MnuReorder")
+        on([this] { editor_.MnuReorder(); });
+    else if (name == "MnuCreatePitPaint")
+        on([this] { editor_.MnuCreatePitPaint(); });
+    else if (name == "MnuNormalStartGrid" || name == "MnuTightStartGrid")
+        on([this, step = name == "MnuNormalStartGrid" ? NormalGridRowStep : TightGridRowStep] { editor_.MnuCreateStartGrid(step); });
+    else if (name == "MnuClearStartGrid")
+        on([this] { editor_.MnuClearStartGrid(); });
+    else if (name == "MnuCornerInfo")
+        on([this] { editor_.ShowCornerProp(); });
+    else if (name == "MnuDeleteCorner")
+        on([this] { editor_.MnuDeleteCorner(); });
     else if (name == "MnuClearAllTags" || name == "MnuClearCornerTags" || name == "MnuClearStraightTags")
         on([this, which = name == "MnuClearAllTags" ? TagSpaces::All : name == "MnuClearCornerTags" ? TagSpaces::Corner : TagSpaces::Straight] {
             editor_.MnuClearTags(which);

@@ -6,6 +6,7 @@
 #include "designer/editor/EditorUi.h"
 #include "designer/editor/TrackPainter.h"
 #include "designer/editor/ViewOptions.h"
+#include "designer/tools/CornerTools.h"
 #include "designer/tools/ManualTagging.h"
 #include "designer/tools/SegmentTools.h"
 #include "platform/FileDialogHistory.h"
@@ -133,12 +134,31 @@ public:
     void SetNextSpace();
     void SetAdjacentSpace();
 
+    // Tools: lanes and the starting grid (rowStep: NormalGridRowStep or TightGridRowStep).
+    void MnuReorder();
+    void MnuCreatePitPaint();
+    void MnuCreateStartGrid(int rowStep);
+    void MnuClearStartGrid();
+
+    // Corners. AddCorner takes a press in drawing-area twips; TranslateCorner moves the
+    // current corner's flag by world units, redrawing it in XOR. FillCornerArray writes the
+    // dialog's texts into the current corner, or reports and returns the box it refused.
+    // The corner commands do nothing while CurrCorner names no corner.
+    void AddCorner(float x, float y);
+    void TranslateCorner(float dx, float dy);
+    void ShowCornerProp();
+    std::optional<int> FillCornerArray(const CornerForm& form);
+    // A new current corner (-1: none); an open Corner Properties window follows it.
+    void selectCorner(int corner);
+    void MnuDeleteCorner();
+
 private:
     void pressEditModeButton();
     void chooseFirstCurrentSpace();
     void showSpacePanel(const Space& space);
     void writeAutosave();
     int currentCode() const;
+    Corner* currentCorner();
     void drawTagMarkers(const std::vector<TagMarker>& markers);
     FileDialogRequest trackDialog(const std::string& title) const;
     // The open or save dialog; a chosen file becomes the current one and joins the history.
