@@ -31,14 +31,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
-class QActionGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QToolBar;
 
 namespace tvo {
 
@@ -55,6 +54,7 @@ class TrackClicks;
 class TrackView;
 class Torvalo_About;
 class Torvalo_Options;
+class TorvaloToolbar;
 class Torvalo_Splash;
 class Torvalo_TrackInfo;
 
@@ -105,6 +105,30 @@ public:
     const TrackInfo& trackInfo() const { return trackInfo_; }
     // The track view, its scroll bars when asked, and the driver card.
     void showRaceView(bool withScrollBars);
+
+    // Toolbar and menu commands (Torvalo_Menus.cpp, Torvalo_Commands.cpp).
+    // Fills "MnuRecentGame(0..4)" and "Separator3" from the game file history.
+    void LoadRecentGames();
+    // A click on "MnuRecentGame(index)": the game whose path the item holds.
+    void openRecentGame(int index);
+    // The save dialog, then the save; a cancel saves nothing.
+    void saveGameAs();
+    // The race's rules in the Rules dialog, read-only.
+    void GameRules();
+    // The toolbar's driver comment: asked without the offer to stop asking, then logged.
+    void DriverComment();
+    // The Driver Comment dialog; the comment or "". Taking "Don't ask me again" unchecks
+    // the option that asks at the end of each turn.
+    std::string askDriverComment(bool offerDontAsk);
+    // The local address picked among an opened e-mail game's addresses, and stored.
+    void SelectLocalEMail(const std::vector<std::string>& addresses);
+    // What each game built or loaded enables: the game's toolbar entries and menu items.
+    void enableGameCommands();
+    void setMailButtonsVisible(bool visible);
+    void setSendMailEnabled(bool enabled);
+    void setDriverCommentEnabled(bool enabled);
+    // The focus to the track view, as after every toolbar command; nothing while it is hidden.
+    void FocusDrawArea();
 
     // The unsaved-changes flag behind "&Save Game" and the "SaveGame" button.
     bool unsaved() const { return unsaved_; }
@@ -170,8 +194,12 @@ private:
     // Torvalo_Menus.cpp
     void createMenus();
     void createToolbar();
+    void toolbarButtonClick(const QString& key);
+    QAction* menuItem(const QString& name) const;
     void setMode(ViewMode mode);
     void saveGame();
+    // Keeps a game file chosen in the window's file dialog in the recent-games history.
+    void recordGameFile(const std::string& path);
     // The save dialog over the Games folder; a chosen name becomes CurrentGameFile.
     bool askSaveFileName();
     // Torvalo_Startup.cpp
@@ -245,11 +273,9 @@ private:
     QtCellGrid* gameLogView_ = nullptr;
     QtCellGrid* currStandView_ = nullptr;
     QtCellGrid* startGridView_ = nullptr;
-    QToolBar* toolbar_ = nullptr;
+    TorvaloToolbar* toolbar_ = nullptr;
     QAction* mnuSaveGame_ = nullptr;
     QAction* saveGameButton_ = nullptr;
-    QActionGroup* modeGroup_ = nullptr;
-    std::array<QAction*, 3> modeButtons_{}; // "Select", "ZoomView", "TranslateView"
     Torvalo_Options* optionsDialog_ = nullptr;
     TrackInfo trackInfo_;
     AboutCredits credits_;

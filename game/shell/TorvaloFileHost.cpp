@@ -12,7 +12,7 @@ namespace tvo {
 
 void TorvaloFileHost::clearUnsaved() { window_.setUnsaved(false); }
 
-void TorvaloFileHost::LoadRecentGames() {}
+void TorvaloFileHost::LoadRecentGames() { window_.LoadRecentGames(); }
 
 void TorvaloFileHost::RefreshCaption() { window_.logPort().RefreshCaption(); }
 
@@ -45,7 +45,10 @@ void TorvaloFileHost::setCarPictures(const std::vector<CarPictureFiles>& picture
 
 void TorvaloFileHost::setGameLogRows(std::vector<GameLogRow> rows) { window_.logPort().setRows(rows); }
 
-void TorvaloFileHost::SelectLocalEMail(const std::vector<std::string>&) {}
+void TorvaloFileHost::SelectLocalEMail(const std::vector<std::string>& addresses)
+{
+    window_.SelectLocalEMail(addresses);
+}
 
 void TorvaloFileHost::enableTrackInfo()
 {
@@ -53,7 +56,12 @@ void TorvaloFileHost::enableTrackInfo()
         window_.mnuTrackInfo_->setEnabled(true);
 }
 
-void TorvaloFileHost::setSendMailEnabled(bool) {}
+// An opened game shows the mail buttons as a built one does: in e-mail games only.
+void TorvaloFileHost::setSendMailEnabled(bool enabled)
+{
+    window_.setMailButtonsVisible(window_.race().Game.Type == GameType::EMail);
+    window_.setSendMailEnabled(enabled);
+}
 
 void TorvaloFileHost::showTrackView(bool withScrollBars) { window_.showRaceView(withScrollBars); }
 

@@ -13,7 +13,7 @@ void TorvaloNewGameHost::clearCarPictures() { window_.windowReset_.clearCarPictu
 
 void TorvaloNewGameHost::clearCurrentGameFile() { window_.setCurrentGameFile({}); }
 
-void TorvaloNewGameHost::setMailButtonsVisible(bool visible) { window_.fileHost_.setSendMailEnabled(visible); }
+void TorvaloNewGameHost::setMailButtonsVisible(bool visible) { window_.setMailButtonsVisible(visible); }
 
 void TorvaloNewGameHost::showRaceClass() { window_.fileHost_.showRaceClass(); }
 

@@ -24,10 +24,10 @@ bool TorvaloShellPort::saveReportingFailure(const std::string& path)
 
 void TorvaloShellPort::GameFileSend() { window_.mail().GameFileSend(); }
 
-std::string TorvaloShellPort::AskDriverComment() { return {}; }
+std::string TorvaloShellPort::AskDriverComment() { return window_.askDriverComment(true); }
 
-void TorvaloShellPort::SetSendMailEnabled(bool) {}
+void TorvaloShellPort::SetSendMailEnabled(bool enabled) { window_.setSendMailEnabled(enabled); }
 
-void TorvaloShellPort::SetDriverCommentEnabled(bool) {}
+void TorvaloShellPort::SetDriverCommentEnabled(bool enabled) { window_.setDriverCommentEnabled(enabled); }
 
 } // namespace tvo

@@ -19,6 +19,7 @@ void TorvaloWindowReset::hideRaceViews()
     window_.viewPort_.stopCarBlink();
     // A game being built or opened counts as unsaved until it is saved or fully opened.
     window_.setUnsaved(true);
+    window_.enableGameCommands();
     window_.update();
 }
 

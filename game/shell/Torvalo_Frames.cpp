@@ -64,7 +64,7 @@ void Torvalo::LoadGame()
     update();
     if (!chosen)
         return;
-    FileDialogHistory(platform_.settings, GameSettings::Application).record(chosen->path);
+    recordGameFile(chosen->path);
     openGame(chosen->path);
 }
 

@@ -1,6 +1,7 @@
 #include "game/shell/Torvalo.h"
 
 #include "game/shell/CommandLine.h"
+#include "game/shell/TorvaloToolbar.h"
 #include "game/shell/Torvalo_Splash.h"
 #include "game/view/QtDrawArea.h"
 #include "platform/Units.h"
@@ -84,6 +85,7 @@ void Torvalo::applyStartupOptions()
     checkMailTmr_ = platform_.timers.createTimer("CheckMailTmr", CheckMailInterval, TimerMode::Periodic);
     checkMailTmr_->setHandler([this] { mail_.CheckMailTick(); });
     checkMailTmr_->setEnabled(options_.AutoCheckMailChk);
+    toolbar_->showBeforeFirstGame(options_.EnableEMailChk);
 }
 
 // The display faces the game names, on the free fonts that stand in for them.
