@@ -12,6 +12,7 @@ struct ProcessResult {
     bool timedOut = false;
     int exitCode = -1;
     std::string errorTail;   // the last part of what it wrote to standard error
+    std::string output;      // what it wrote to standard output
     bool succeeded() const { return started && !timedOut && exitCode == 0; }
 };
 

@@ -41,6 +41,7 @@ ProcessResult QtProcessRunner::run(const std::string& program, const std::vector
     }
     const QByteArray error = process.readAllStandardError();
     result.errorTail = error.right(ErrorTailBytes).toStdString();
+    result.output = process.readAllStandardOutput().toStdString();
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return result;
 }

@@ -39,7 +39,7 @@ public:
         if (onRun)
             onRun(runs_.back());
         if (script_.empty())
-            return {true, false, 0, {}};
+            return {true, false, 0, {}, {}};
         ProcessResult result = script_.front();
         script_.pop_front();
         return result;

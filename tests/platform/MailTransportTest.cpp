@@ -30,7 +30,7 @@ TEST(MailTransport, SendsThroughTheCommandWithTheAddressAfterTheOptions)
     EXPECT_NE(programs.runs()[0].input.find("Subject: s"), std::string::npos);
 
     mail.from.clear();
-    programs.answer({true, false, 75, "no route"});
+    programs.answer({true, false, 75, "no route", {}});
     const SendOutcome failed = transport.send(mail);
     EXPECT_FALSE(failed.sent);
     EXPECT_NE(failed.reason.find("75"), std::string::npos);

@@ -145,7 +145,7 @@ TEST_F(MailPlayTest, AFailedSendSaysSoAndKeepsTheStepAndTheFile)
 {
     MailPlay mail = play();
     host.file = (games() / "race.tvo").string();
-    programs.answer({true, false, 69, "connection refused"});
+    programs.answer({true, false, 69, "connection refused", {}});
     boxes.expect(GameFileSendFailedTitle, vbOK);
     mail.GameFileSend();
     EXPECT_EQ(host.steps.size(), 1u);
