@@ -116,6 +116,10 @@ void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
         on([this, step = name == "MnuNormalStartGrid" ? NormalGridRowStep : TightGridRowStep] { editor_.MnuCreateStartGrid(step); });
     else if (name == "MnuClearStartGrid")
         on([this] { editor_.MnuClearStartGrid(); });
+    else if (name == "MnuCenterTrack")
+        on([this] { editor_.MnuCenterTrack(); });
+    else if (name == "MnuSetBackColor")
+        on([this] { editor_.MnuSetBackColor(); });
     else if (name == "MnuCornerInfo")
         on([this] { editor_.ShowCornerProp(); });
     else if (name == "MnuDeleteCorner")

@@ -139,6 +139,15 @@ public:
     void MnuCreatePitPaint();
     void MnuCreateStartGrid(int rowStep);
     void MnuClearStartGrid();
+    // Moves the whole track so that the box of the space centres last drawn is centred on
+    // the origin; the background colour from the colour dialog.
+    void MnuCenterTrack();
+    void MnuSetBackColor();
+
+    // Moves every space and corner flag (the pending space steps back to the lane's last), or
+    // the current polygon, then draws the quick outline.
+    void MoveTrackLayout(float dx, float dy);
+    void MovePolygon(float dx, float dy);
 
     // Corners. AddCorner takes a press in drawing-area twips; TranslateCorner moves the
     // current corner's flag by world units, redrawing it in XOR. FillCornerArray writes the
