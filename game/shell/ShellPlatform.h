@@ -22,6 +22,7 @@ struct ShellPlatform {
     Paths paths;
     ProcessRunner* processes = nullptr; // the mail commands; null: the real programs
     bool splashAndStart = false;        // the splash and then the start window frame the start-up
+    bool desktopIntegration = false;    // start-up registers the file types with the desktop
 };
 
 } // namespace tvo

@@ -58,9 +58,6 @@ void Torvalo::showSplash()
     splash_->showCentred();
 }
 
-// The desktop's file associations come with the desktop integration.
-void Torvalo::registerFileAssociations() {}
-
 void Torvalo::placeWindow(const WindowSettings& window)
 {
     std::vector<LayoutRect> screens;

@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     tvo::SystemRandom random;
     tvo::ShellPlatform platform{settings, messages, fileDialog, timers, random, tvo::Paths::forThisProgram()};
     platform.splashAndStart = true;
+    platform.desktopIntegration = true;
     tvo::Torvalo window(platform);
     // The engine's questions are centred over the window, also when it is not the active one.
     messages.setParentWindow(&window);
