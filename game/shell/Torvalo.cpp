@@ -4,6 +4,7 @@
 #include "game/shell/Torvalo_Splash.h"
 
 #include "game/shell/EngineOptionsFill.h"
+#include "game/shell/TorvaloKeys.h"
 #include "game/log/QtInfoPages.h"
 #include "game/shell/Torvalo_Options.h"
 #include "game/view/QtBigDie.h"
@@ -40,6 +41,7 @@ Torvalo::Torvalo(ShellPlatform platform, QWidget* parent)
     drawArea_->setTrackView(trackView_.get());
     createMenus();
     createToolbar();
+    keys_ = std::make_unique<TorvaloKeys>(*this);
     setMinimumSize(WindowLayout::MinWindowWidth, WindowLayout::MinWindowHeight);
     showTurnControls();
 }

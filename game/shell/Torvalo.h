@@ -54,6 +54,7 @@ class TrackClicks;
 class TrackView;
 class Torvalo_About;
 class Torvalo_Options;
+class TorvaloKeys;
 class TorvaloToolbar;
 class Torvalo_Splash;
 class Torvalo_TrackInfo;
@@ -169,6 +170,7 @@ protected:
 private:
     friend class TorvaloFatalError;
     friend class TorvaloFileHost;
+    friend class TorvaloKeys;
     friend class TorvaloLogPort;
     friend class TorvaloNewGameHost;
     friend class TorvaloShellPort;
@@ -284,6 +286,7 @@ private:
     std::unique_ptr<Torvalo_Splash> splash_;
     bool startWindowWanted_ = false;
     QAction* mnuTrackInfo_ = nullptr;
+    std::unique_ptr<TorvaloKeys> keys_; // the keyboard commands, while the window lives
     std::unique_ptr<Timer> checkMailTmr_; // "E-mail play" gives it its tick
 };
 
