@@ -15,10 +15,11 @@ Torvalo_Cheat::Torvalo_Cheat(QWidget* owner, const std::string& roll)
     setObjectName(QStringLiteral("Torvalo_Cheat"));
     setWindowTitle(QStringLiteral("Testing/Debug Cheat"));
     fixTwipsSize(this, 2775, 1005);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto* label = new QLabel(QStringLiteral("Enter the roll value"), this);
     label->setObjectName(QStringLiteral("CheatLbl"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    placeTwips(label, 120, 180, 1515, 255);
+    placeTwips(label, 0, 180, 1635, 255); // the right edge kept, room for the free fonts
     text_->setObjectName(QStringLiteral("CheatTxt"));
     placeTwips(text_, 1740, 120, 735, 315);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);

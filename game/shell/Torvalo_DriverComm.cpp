@@ -18,9 +18,10 @@ Torvalo_DriverComm::Torvalo_DriverComm(QWidget* owner, bool offerDontAsk)
     setObjectName(QStringLiteral("Torvalo_DriverComm"));
     setWindowTitle(QStringLiteral("Driver Comment"));
     fixTwipsSize(this, 5475, 1500);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto* label = new QLabel(QStringLiteral("Would you like to add a comment to the Game Log?"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    placeTwips(label, 60, 120, 4095, 255);
+    placeTwips(label, 60, 120, 5295, 255); // wide enough for the free fonts
     text_->setObjectName(QStringLiteral("DriverCommTxt"));
     placeTwips(text_, 60, 540, 5295, 315);
     dontAsk_->setObjectName(QStringLiteral("DontAskChk"));

@@ -24,6 +24,7 @@ Torvalo_SelectEmail::Torvalo_SelectEmail(QWidget* owner, const std::vector<std::
     setObjectName(QStringLiteral("Torvalo_SelectEmail"));
     setWindowTitle(QStringLiteral("Select Local E-Mail Address"));
     fixTwipsSize(this, 4680, 2100);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 8.25));
     auto* label = new QLabel(QString::fromLatin1(Explanation), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
