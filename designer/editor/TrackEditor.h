@@ -177,6 +177,8 @@ private:
     void writeAutosave();
     int currentCode() const;
     Corner* currentCorner();
+    // The panel shows the current space's record again after a tool changed it.
+    void refreshSpacePanel();
     void drawTagMarkers(const std::vector<TagMarker>& markers);
     FileDialogRequest trackDialog(const std::string& title) const;
     // The open or save dialog; a chosen file becomes the current one and joins the history.

@@ -16,11 +16,16 @@ void TrackEditor::MnuCreatePitPaint()
         return;
     }
     // The buffer takes the painted symbol, so that committing the space keeps it.
-    if (const Space* s = model_.spaceAt(state_.CurrLane, state_.CurrSpace)) {
+    if (const Space* s = model_.spaceAt(state_.CurrLane, state_.CurrSpace))
         bufferSymbol_ = s->Symbol;
-        showSpacePanel(*s);
-    }
+    refreshSpacePanel();
     RefreshView();
+}
+
+void TrackEditor::refreshSpacePanel()
+{
+    if (const Space* s = model_.spaceAt(state_.CurrLane, state_.CurrSpace))
+        showSpacePanel(*s);
 }
 
 void TrackEditor::MnuCreateStartGrid(int rowStep)
@@ -30,6 +35,7 @@ void TrackEditor::MnuCreateStartGrid(int rowStep)
         messages_.MsgBox(gridRefusalText(result, rowStep), vbInformation, "Can't Auto-Create Grid");
         return;
     }
+    refreshSpacePanel();
     RefreshView();
 }
 
@@ -39,6 +45,7 @@ void TrackEditor::MnuClearStartGrid()
                          vbYesNo + vbExclamation, "Clear All Starting Grids") != vbYes)
         return;
     ClearStartGrid(model_);
+    refreshSpacePanel();
     RefreshView();
 }
 

@@ -115,8 +115,11 @@ TEST_F(TrackEditorTools, GridCommandsRefuseWithoutTheFrontRowAndClearOnYes)
     EXPECT_TRUE(surface.calls().empty());
 
     grid[2] = makeCode(1, 31);
+    editor.state().CurrLane = 1;
+    editor.state().CurrSpace = 13;
     editor.MnuCreateStartGrid(TightGridRowStep);
     EXPECT_EQ(grid[20], makeCode(1, 13));
+    EXPECT_EQ(ui.combos["StartingGridCombo"], 20);
     EXPECT_FALSE(surface.calls().empty());
 
     messages.expect("Clear All Starting Grids", vbNo).expect("Clear All Starting Grids", vbYes);
@@ -126,6 +129,7 @@ TEST_F(TrackEditorTools, GridCommandsRefuseWithoutTheFrontRowAndClearOnYes)
     EXPECT_EQ(messages.calls().back().style, vbYesNo + vbExclamation);
     EXPECT_EQ(grid[1], NoSpace);
     EXPECT_EQ(grid[20], NoSpace);
+    EXPECT_EQ(ui.combos["StartingGridCombo"], 0);
 }
 
 TEST_F(TrackEditorTools, PitPaintKeepsThePaintedSymbolInTheBufferOrRefuses)
