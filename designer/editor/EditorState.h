@@ -2,6 +2,7 @@
 
 #include "designer/editor/EditMode.h"
 #include "designer/editor/GridPresets.h"
+#include "designer/editor/PolyTool.h"
 #include "track/TrackRecords.h"
 
 #include <array>
@@ -30,6 +31,7 @@ struct EditorState {
     float PolyStartY = 0.0f;
 
     EditMode editMode = EditMode::TranslateView;
+    PolyTool polyTool = PolyTool::None; // the pressed button of the polygon toolbar's group
 
     // Screen twips = world × ViewZoom + (ViewX, ViewY).
     float ViewX = 0.0f;

@@ -10,6 +10,14 @@ namespace tvo {
 
 enum class ControlState { Enabled, Visible, Checked };
 
+// The system pointer codes of the drawing area.
+namespace MousePointers {
+inline constexpr int Arrow = 1;
+inline constexpr int SizeAll = 5;
+inline constexpr int SizeNS = 7;
+inline constexpr int SizeWE = 9;
+} // namespace MousePointers
+
 // What the editor tells the designer window to show. Controls are named by their toolbar
 // key ("GridMedium") or menu item name ("MnuSave", "MnuDetail(2)"); a toolbar button that is
 // a group member is pressed by setting Checked, which releases the group's other buttons.
@@ -38,6 +46,12 @@ public:
     // While the Corner Properties window is open: refilled for a new current corner, closed
     // when there is none.
     virtual void refillCornerProp(const std::optional<CornerForm>& /*form*/) {}
+    // Opens a pop-up menu of the menu tree ("MnuPoly") at the pointer.
+    virtual void popUpMenu(std::string_view /*name*/) {}
+    // The drawing area's pointer: a system pointer code (1 arrow, 5 four-way move, 7 and 9
+    // resize), or the picture of CursorImages with that key.
+    virtual void setMousePointer(int /*code*/) {}
+    virtual void setMouseIcon(std::string_view /*key*/) {}
 };
 
 } // namespace tvo

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -252,6 +253,27 @@ void Torvalo_Vek::showDrawArea()
     // The drawing area gets its real size now, before the editor centres the view on it.
     if (layout())
         layout()->activate();
+}
+
+void Torvalo_Vek::popUpMenu(std::string_view name)
+{
+    if (QMenu* menu = popupMenu(name))
+        menu->popup(QCursor::pos());
+}
+
+void Torvalo_Vek::setMousePointer(int code)
+{
+    switch (code) {
+    case MousePointers::SizeAll: drawArea_->setCursor(Qt::SizeAllCursor); break;
+    case MousePointers::SizeNS: drawArea_->setCursor(Qt::SizeVerCursor); break;
+    case MousePointers::SizeWE: drawArea_->setCursor(Qt::SizeHorCursor); break;
+    default: drawArea_->setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+void Torvalo_Vek::setMouseIcon(std::string_view key)
+{
+    drawArea_->setCursor(pictureCursor(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), devicePixelRatioF()));
 }
 
 void Torvalo_Vek::showCornerProp(const CornerForm& form)

@@ -78,6 +78,9 @@ public:
     void showDrawArea() override;
     void showCornerProp(const CornerForm& form) override;
     void refillCornerProp(const std::optional<CornerForm>& form) override;
+    void popUpMenu(std::string_view name) override;
+    void setMousePointer(int code) override;
+    void setMouseIcon(std::string_view key) override;
     // The Corner Properties window, once it was first shown.
     Torvalo_VekCornerProp* cornerProp() const { return cornerProp_; }
 

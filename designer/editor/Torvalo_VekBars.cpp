@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
+
 namespace tvo {
 
 namespace {
@@ -128,6 +130,14 @@ void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
         on([this, which = name == "MnuClearAllTags" ? TagSpaces::All : name == "MnuClearCornerTags" ? TagSpaces::Corner : TagSpaces::Straight] {
             editor_.MnuClearTags(which);
         });
+    using Command = void (TrackEditor::*)();
+    static const std::map<std::string_view, Command> polygonCommands = {
+        {"MnuDupPoly", &TrackEditor::DuplicatePolygon}, {"MnuDeletePoly", &TrackEditor::DeletePolygon},
+        {"MnuAddVtx", &TrackEditor::MnuAddVtx},         {"MnuDeleteVtx", &TrackEditor::MnuDeleteVtx},
+        {"MnuCreateOutline", &TrackEditor::CreateTrackOutline},
+    };
+    if (const auto found = polygonCommands.find(name); found != polygonCommands.end())
+        on([this, command = found->second] { (editor_.*command)(); });
     for (int index = 0; index < 5; ++index)
         if (name == "MnuRecentTrack(" + std::to_string(index) + ")")
             on([this, index] { editor_.MnuRecentTrack(index); });
@@ -193,6 +203,8 @@ QAction* Torvalo_Vek::addToolbarEntry(QToolBar& bar, const ToolbarEntry& entry, 
             QAction* colour = menu->addAction(qs(PolyColors[index].itemText));
             colour->setProperty("tag", tag);
             colour->setData(index);
+            connect(colour, &QAction::triggered, this,
+                    [this, fill = tag == QStringLiteral("Fill"), index] { editor_.polyColourItem(fill, index); });
         }
         action->setMenu(menu);
         if (auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action)))
@@ -217,25 +229,17 @@ void Torvalo_Vek::buildPanel()
     QStringList details;
     for (std::string_view item : PolyDetailItems)
         details << qs(item);
-    // Choices of the user reach the editor; the editor sets the controls with their signals blocked.
-    const auto forward = [this](QComboBox* combo, void (TrackEditor::*handler)(int)) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, handler](int item) { (editor_.*handler)(item); });
-        return combo;
-    };
     addPanelControl("SpacePropLblTxt", "Symbol", "SpacePropCombo",
-                    forward(comboOf(symbols, "Symbol to be drawn on the current space"), &TrackEditor::chooseSymbol));
+                    comboOf(symbols, "Symbol to be drawn on the current space"));
     auto* position = new QLineEdit;
     position->setToolTip(QStringLiteral("Current space's \"position\" relative to other spaces"));
     position->setFixedWidth(60);
-    connect(position, &QLineEdit::textChanged, this,
-            [this](const QString& text) { editor_.changePosition(text.toStdString()); });
     addPanelControl("SpacePosLblTxt", "Position", "SpacePosTxt", position);
-    addPanelControl("GapPartLblTxt", "Gap/Partial", "GapPartCombo", forward(comboOf(gaps, ""), &TrackEditor::chooseGapPart));
-    addPanelControl("StartingGridLblTxt", "Starting Grid", "StartingGridCombo",
-                    forward(comboOf(grid, ""), &TrackEditor::chooseGridPosition));
-    addPanelControl("PolyDetailLblTxt", "Detail Level", "PolyDetailCombo",
-                    forward(comboOf(details, "Set the track detail level at which the polygon is shown"),
-                            &TrackEditor::choosePolygonDetail));
+    addPanelControl("GapPartLblTxt", "Gap/Partial", "GapPartCombo", comboOf(gaps, ""));
+    addPanelControl("StartingGridLblTxt", "Starting Grid", "StartingGridCombo", comboOf(grid, ""));
+    QComboBox* polyDetail = comboOf(details, "Set the track detail level at which the polygon is shown");
+    connect(polyDetail, &QComboBox::activated, this, [this](int item) { editor_.PolyDetailComboClick(item); });
+    addPanelControl("PolyDetailLblTxt", "Detail Level", "PolyDetailCombo", polyDetail);
     auto* zOrder = new QLineEdit;
     zOrder->setToolTip(QStringLiteral("Set the polygon's Z order"));
     zOrder->setFixedWidth(40);

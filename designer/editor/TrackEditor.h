@@ -8,6 +8,7 @@
 #include "designer/editor/ViewOptions.h"
 #include "designer/tools/CornerTools.h"
 #include "designer/tools/ManualTagging.h"
+#include "designer/tools/PolygonVertices.h"
 #include "designer/tools/SegmentTools.h"
 #include "platform/FileDialogHistory.h"
 #include "platform/FileDialogPort.h"
@@ -33,6 +34,7 @@ struct SpacePanel {
     std::string positionText;
     int gridItem = 0;
     int gapItem = 0;
+    int polyDetailItem = 0; // PolyDetailCombo: Detail - 2
 };
 
 // The track file the designer works on; an empty FileName means the track has no file yet.
@@ -101,15 +103,6 @@ public:
     void RefreshView();
     void DrawQuickOutline();
 
-    // The property panel's controls, chosen by the user or set by the editor itself: the
-    // symbol (a pit box or garage code another space carries is refused), the position text,
-    // the grid position, the gap item and the polygon detail item.
-    void chooseSymbol(int item);
-    void changePosition(const std::string& text);
-    void chooseGridPosition(int item);
-    void chooseGapPart(int item);
-    void choosePolygonDetail(int item);
-
     // The File menu. Open, Save and Save As report a file they cannot read or write and then
     // keep the track, the current file and the caption as they were.
     void MnuOpen();
@@ -170,7 +163,46 @@ public:
     void selectCorner(int corner);
     void MnuDeleteCorner();
 
+    // Background polygons. Commands act on the current polygon and do nothing when CurrPoly
+    // (or, for the vertex commands, CurrVtx) names none.
+    // A vertex at a drawing-area point (twips) for the last polygon, which a new one starts
+    // first while StartNewPoly is set.
+    void AddPolyVertex(float x, float y);
+    void DuplicatePolygon();
+    // Asks first; a polygon that still has the index stays current, else the new last one.
+    void DeletePolygon();
+    // The vertex pop-up: a vertex halfway along the edge after the current one; the current
+    // vertex removed (refused for the only one).
+    void MnuAddVtx();
+    void MnuDeleteVtx();
+    // Tools menu: a Concrete outline along the last lane and a Grass one inside lanes 2 and 0.
+    void CreateTrackOutline();
+    // The current polygon, taken as a centre line, becomes the outline of a road.
+    void CreateRoadPoly();
+    void MovePolyVertex(float dx, float dy);
+    // The polygon toolbar's drop-down items: palette colour `index` as fill or outline.
+    void polyColourItem(bool fill, int index);
+    // PolyDetailCombo chosen: the current polygon's Detail, and that of polygons to come.
+    void PolyDetailComboClick(int item);
+
+    // The mouse in polygon mode, by the pressed polygon tool; points in drawing-area twips.
+    void polyLeftPress(float x, float y);
+    void polyRightPress(float x, float y);
+    // A drag step whose world deltas and stepping axes the step rule has decided.
+    void polyDragStep(bool xSteps, bool ySteps, float dx, float dy);
+    void polyHover(float x, float y);
+
 private:
+    bool polyToolbarClick(std::string_view key);
+    BackgroundPolygon* currentPolygon();
+    bool hasCurrentVertex();
+    void chooseColour(int slot);
+    void moveCurrentPolygonTo(int index);
+    void finishPolygon();
+    void pickVertex(const VertexRef& hit);
+    void pressRectangleCorner(float x, float y);
+    void drawCurrentEdges(int drawMode);
+    void drawRubberBand(bool box, float x, float y);
     void pressEditModeButton();
     void chooseFirstCurrentSpace();
     void showSpacePanel(const Space& space);

@@ -1,5 +1,6 @@
 #include "designer/tools/LaneTools.h"
 
+#include "designer/tools/AutoTagger.h"
 #include "track/SpaceSymbol.h"
 
 #include <algorithm>
@@ -33,9 +34,9 @@ void ReorderLane(TrackModel& model, int lane, int space)
 bool CreatePitPaint(TrackModel& model, int space)
 {
     Lane* pit = model.laneAt(std::max(model.lastLaneNamed("Pit"), 0));
-    if (!pit || space < 0 || static_cast<int>(pit->Spaces.size()) - space < SpaceSymbol::PitBoxes)
+    if (!pit || space < 0 || static_cast<int>(pit->Spaces.size()) - space < PitBoxCount)
         return false;
-    for (int k = 0; k < SpaceSymbol::PitBoxes; ++k) {
+    for (int k = 0; k < PitBoxCount; ++k) {
         takeOff(model, paintedBox(k));
         pit->Spaces[static_cast<std::size_t>(space + k)].Symbol = paintedBox(k);
     }

@@ -1,14 +1,11 @@
 #include "designer/tools/TrackMoves.h"
 
+#include "designer/tools/PolygonVertices.h"
 #include "track/SpaceVertices.h"
 
-#include <cmath>
+#include <utility>
 
 namespace tvo {
-
-namespace {
-int movedBy(int coordinate, float offset) { return static_cast<int>(std::nearbyint(static_cast<float>(coordinate) + offset)); }
-} // namespace
 
 void MoveTrack(TrackModel& model, float dx, float dy)
 {
@@ -27,10 +24,7 @@ void MoveTrack(TrackModel& model, float dx, float dy)
 
 void MovePolygonBy(BackgroundPolygon& polygon, float dx, float dy)
 {
-    for (PolyPoint& point : polygon.Vtxs) {
-        point.X = movedBy(point.X, dx);
-        point.Y = movedBy(point.Y, dy);
-    }
+    polygon.Vtxs = movedVertices(std::move(polygon.Vtxs), dx, dy);
 }
 
 } // namespace tvo

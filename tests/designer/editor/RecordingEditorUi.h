@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tvo::test {
 
@@ -28,6 +29,9 @@ public:
     void setPolygonButtons(bool visible, bool enabled) override { polygonButtons = {visible, enabled}; }
     void showTrackButtons() override { trackButtonsShown = true; }
     void showDrawArea() override { drawAreaShown = true; }
+    void popUpMenu(std::string_view name) override { popUps.emplace_back(name); }
+    void setMousePointer(int code) override { pointer = std::to_string(code); }
+    void setMouseIcon(std::string_view key) override { pointer = key; }
 
     // The last state set, or nothing when the control was never told.
     std::optional<bool> control(const std::string& name, ControlState state) const
@@ -51,6 +55,8 @@ public:
     std::string caption;
     bool trackButtonsShown = false;
     bool drawAreaShown = false;
+    std::vector<std::string> popUps; // every pop-up menu opened, in order
+    std::string pointer;             // the last pointer code or picture key
 };
 
 } // namespace tvo::test

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +166,43 @@ TEST_F(DesignerWindow, AboutNamesTheProgramAndItsVersion)
         QApplication::sendEvent(about.aboutText(1), &press);
     });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace tvo
+
+namespace tvo {
+namespace {
+
+TEST_F(DesignerWindow, PolygonMenusColourItemsAndTheDetailComboReachTheEditor)
+{
+    auto window = start();
+    window->action("MnuNew3")->trigger();
+    window->action("PolyMode")->trigger();
+    TrackEditor& editor = window->editor();
+    auto* detail = qobject_cast<QComboBox*>(window->panelControl("PolyDetailCombo"));
+    ASSERT_NE(detail, nullptr);
+    emit detail->activated(2);
+    for (const float x : {100.0f, 900.0f, 900.0f})
+        editor.AddPolyVertex(x, x == 100.0f ? 100.0f : 700.0f);
+    const std::vector<BackgroundPolygon>& polygons = editor.model().BackgroundPolygons;
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].Detail, 4);
+    window->action("MnuDupPoly")->trigger();
+    ASSERT_EQ(polygons.size(), 2u);
+    window->action("PolyFillcolor")->menu()->actions().at(2)->trigger(); // "Roads"
+    window->action("PolyOutline")->menu()->actions().at(8)->trigger();   // "Sand (Beach)"
+    EXPECT_EQ(polygons[1].Color, (std::array<int, 2>{0x52C6E2, 0x8C8C8C}));
+    window->popUpMenu("MnuVertex");
+    EXPECT_TRUE(window->popupMenu("MnuVertex")->isVisible());
+    window->popupMenu("MnuVertex")->close();
+    window->action("MnuAddVtx")->trigger();
+    EXPECT_EQ(polygons[1].Vtxs.size(), 4u);
+    messages.expect("Delete Polygon", vbYes);
+    window->action("MnuDeletePoly")->trigger();
+    EXPECT_EQ(polygons.size(), 1u);
+    window->action("MnuCreateOutline")->trigger(); // the template's lanes run straight
+    EXPECT_EQ(polygons.size(), 1u);
 }
 
 } // namespace
