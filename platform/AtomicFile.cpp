@@ -1,6 +1,8 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +29,35 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
         if (err != EEXIST) return -1;
     }
     return -1;
+}
+
+// The pid in a temporary's name "<target>.tmp-<pid>-<n>"; 0 when the name is not one.
+pid_t writerOf(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix)) return 0;
+    name.remove_prefix(prefix.size());
+    long pid = 0;
+    unsigned n = 0;
+    const char* end = name.data() + name.size();
+    auto [p, err] = std::from_chars(name.data(), end, pid);
+    if (err != std::errc() || p == end || *p != '-') return 0;
+    auto [q, err2] = std::from_chars(p + 1, end, n);
+    if (err2 != std::errc() || q != end || pid <= 0) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporaries an earlier save of `target` left when its process was killed:
+// those whose process is gone. A save running in another process keeps its own.
+void removeLeftovers(const std::filesystem::path& target)
+{
+    const std::string prefix = target.filename().string() + ".tmp-";
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t pid = writerOf(it->path().filename().string(), prefix);
+        std::error_code ignored;
+        if (pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ignored);
+    }
 }
 
 bool writeAll(int fd, std::string_view contents, int& err)
@@ -92,6 +123,7 @@ SaveResult writeFileAtomically(const std::filesystem::path& requested, std::stri
         ::unlink(tmp.c_str());
         return SaveResult::failure(describe("Cannot write", requested, err));
     }
+    removeLeftovers(target);
     return {};
 }
 

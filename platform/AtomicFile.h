@@ -20,7 +20,9 @@ struct SaveResult {
 // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own.
 // A target the user may not write (no write permission for the user, or none at all) is
 // refused and left alone; a target that is a symbolic link is written through to the file
-// it names, the temporary file beside that file, and the link stays.
+// it names, the temporary file beside that file, and the link stays. A successful save removes
+// the temporaries ("<name>.tmp-<pid>-<n>") that killed saves of the same file left behind,
+// once their process is gone.
 SaveResult writeFileAtomically(const std::filesystem::path& target, std::string_view contents);
 
 } // namespace tvo

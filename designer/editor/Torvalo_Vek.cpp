@@ -4,6 +4,7 @@
 #include "designer/editor/Torvalo_VekCornerProp.h"
 #include "designer/editor/Torvalo_VekSplash.h"
 #include "pictures/Pictures.h"
+#include "platform/QtStartupLog.h"
 #include "platform/Units.h"
 
 #include <QAction>
@@ -78,6 +79,7 @@ Torvalo_Vek::~Torvalo_Vek() = default;
 void Torvalo_Vek::Load(const std::string& commandLine)
 {
     splash_ = std::make_unique<Torvalo_VekSplash>(services_.timers, [this] { splashClosed(); });
+    stampFirstFrame(*splash_, "splash first frame");
     splash_->show();
     const auto screens = screenAreas();
     const DesignerSettings settings = DesignerSettings::read(services_.settings, screens);
@@ -89,6 +91,7 @@ void Torvalo_Vek::Load(const std::string& commandLine)
     if (layout())
         layout()->activate();
     editor_.runCommandLine(commandLine);
+    startupStamp("start-up done");
 }
 
 void Torvalo_Vek::applyPlacement(const DesignerSettings& settings)
@@ -111,6 +114,7 @@ void Torvalo_Vek::showInStoredState()
 
 void Torvalo_Vek::splashClosed()
 {
+    startupStamp("splash closed");
     // The splash asks to be closed from its own handlers; it is deleted once they have returned.
     QTimer::singleShot(0, this, [this] { splash_.reset(); });
     if (!unloaded_)

@@ -3,6 +3,7 @@
 #include "platform/QtFileDialog.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/QtStartupLog.h"
 #include "platform/QtTimerFactory.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    tvo::startupStamp("main entered");
     QApplication app(argc, argv);
     tvo::QtSettingsStore settings;
     tvo::QtTimerFactory timers;
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     tvo::Torvalo_Vek window({settings, messages, timers, dialogs, paths.folderForWriting(tvo::DataFolder::Tracks)});
+    tvo::stampFirstFrame(window, "main window first frame");
     window.Load(commandLine);
     return app.exec();
 }

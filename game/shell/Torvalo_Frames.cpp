@@ -6,6 +6,7 @@
 #include "game/shell/Torvalo_CornerProp.h"
 #include "game/shell/Torvalo_TrackInfo.h"
 #include "platform/FileDialogHistory.h"
+#include "platform/QtStartupLog.h"
 #include "platform/FileDialogPort.h"
 #include "platform/QtDialogLayout.h"
 
@@ -32,6 +33,7 @@ private:
 
 void Torvalo::splashClosed()
 {
+    startupStamp("splash closed");
     show();
     if (startWindowWanted_)
         runStartWindow();

@@ -4,6 +4,7 @@
 #include "game/shell/TorvaloToolbar.h"
 #include "game/shell/Torvalo_Splash.h"
 #include "game/view/QtDrawArea.h"
+#include "platform/QtStartupLog.h"
 #include "platform/Units.h"
 
 #include <QFont>
@@ -48,6 +49,7 @@ void Torvalo::startUp(const std::string& commandLineArgument)
         show();
     if (const std::optional<std::string> game = commandLineGameFile(commandLineArgument))
         openGame(*game);
+    startupStamp("start-up done");
 }
 
 void Torvalo::showSplash()
@@ -55,6 +57,7 @@ void Torvalo::showSplash()
     if (!platform_.splashAndStart)
         return;
     splash_ = std::make_unique<Torvalo_Splash>(platform_.timers, [this] { splashClosed(); });
+    stampFirstFrame(*splash_, "splash first frame");
     splash_->showCentred();
 }
 

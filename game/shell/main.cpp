@@ -2,6 +2,7 @@
 #include "platform/QtFileDialog.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/QtStartupLog.h"
 #include "platform/QtTimerFactory.h"
 #include "platform/SystemRandom.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    tvo::startupStamp("main entered");
     QApplication app(argc, argv);
     tvo::QtSettingsStore settings;
     tvo::QtMessageBox messages;
@@ -21,6 +23,7 @@ int main(int argc, char* argv[])
     tvo::Torvalo window(platform);
     // The engine's questions are centred over the window, also when it is not the active one.
     messages.setParentWindow(&window);
+    tvo::stampFirstFrame(window, "main window first frame");
     window.startUp(argc > 1 ? argv[1] : "");
     if (window.endedAfterFatalError())
         return 1;

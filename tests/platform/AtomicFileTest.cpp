@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -139,6 +140,35 @@ TEST_F(AtomicFileTest, ASymbolicLinkIsWrittenThroughToItsFile)
     ASSERT_TRUE(writeFileAtomically(dangling, "made"));
     EXPECT_TRUE(fs::is_symlink(dangling));
     EXPECT_EQ(slurp(dir / "real" / "new.trk"), "made");
+}
+
+// The pid of a process that has ended and been reaped.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(AtomicFileTest, ASaveRemovesTheTemporariesOfKilledSavesOfThatFileOnly)
+{
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"a.tvo.tmp-" + dead + "-1", "a.tvo.tmp-" + dead + "-17"};
+    const std::vector<std::string> kept = {
+        "a.tvo.tmp-" + alive + "-3", // a save still running in another process
+        "a.tvo.tmp-" + self + "-9",  // this process's own
+        "b.tvo.tmp-" + dead + "-1",  // another file's
+        "a.tvo.tmp-" + dead,         "a.tvo.tmp-" + dead + "-1x", "a.tvo.tmp--1-1",
+        "a.tvo.tmp-99999999999999999999-1", "a.tvo.tmp-" + dead + "-1.tvo"};
+    for (const auto& name : removed) std::ofstream(dir / name) << "part";
+    for (const auto& name : kept) std::ofstream(dir / name) << "part";
+    ASSERT_TRUE(writeFileAtomically(dir / "a.tvo", "whole"));
+    for (const auto& name : removed) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(slurp(dir / "a.tvo"), "whole");
 }
 
 } // namespace
