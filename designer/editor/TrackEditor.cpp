@@ -134,12 +134,31 @@ void TrackEditor::toolbarClick(std::string_view key)
         CenterViewOnOrigin();
     else if (key == "CenterSpace")
         CenterViewOnSpace();
+    else if (key == "AddSpace")
+        AddSpace();
+    else if (key == "DeleteSpace")
+        DeleteSpace();
+    else if (key == "ResetSpace")
+        ResetSpace(state_.CurrLane, state_.CurrSpace);
+    else if (key == "ChangeCOR")
+        CycleSpaceCOR();
+    else if (key == "ScaleSpaceUp" || key == "ScaleSpaceDown")
+        scaleButton(key == "ScaleSpaceUp");
+    else if (key == "SetPrimarySpace")
+        setPrimarySpace();
     else if (key == "SetNextSpace")
         SetNextSpace();
     else if (key == "SetAdjacentSpace")
         SetAdjacentSpace();
     else
         polyToolbarClick(key);
+}
+
+void TrackEditor::setPrimarySpace()
+{
+    state_.PrimarySpace = makeCode(state_.CurrLane, state_.CurrSpace);
+    UpdateControls();
+    RefreshView();
 }
 
 void TrackEditor::selectEditMode(EditMode mode)

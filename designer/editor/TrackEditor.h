@@ -192,6 +192,28 @@ public:
     void polyDragStep(bool xSteps, bool ySteps, float dx, float dy);
     void polyHover(float x, float y);
 
+    // The drawing area's mouse: button and shift are the event's masks, positions in twips.
+    void MouseDown(int button, int shift, float x, float y);
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+    void DblClick();
+
+    // The current space and the rest of its lane moved, turned about the centre of rotation,
+    // or lengthened; with bufferOnly, or on the pending space, only the buffer moves.
+    void MoveCurrentSpace(float dx, float dy, bool bufferOnly);
+    void RotateCurrentSpace(int angle, bool bufferOnly);
+    void ScaleCurrentSpace(float delta);
+    // The whole track turned about the world origin.
+    void RotateTrackLayout(int angle);
+
+    // Space commands. AddSpace commits the buffer and moves on, starting a pending space past
+    // the lane's end; DeleteSpace closes the gap; ResetSpace re-places a space and the rest of
+    // its lane; CycleSpaceCOR moves the centre of rotation to the next point of the space.
+    void AddSpace();
+    void DeleteSpace();
+    void ResetSpace(int lane, int space);
+    void CycleSpaceCOR();
+
 private:
     bool polyToolbarClick(std::string_view key);
     BackgroundPolygon* currentPolygon();
@@ -203,6 +225,16 @@ private:
     void pressRectangleCorner(float x, float y);
     void drawCurrentEdges(int drawMode);
     void drawRubberBand(bool box, float x, float y);
+    bool isPendingSpace() const;
+    void drawSpaceXor(int lane, int space);
+    void makeCurrent(int lane, int space);
+    void leftPress(float x, float y);
+    void rightPress(float x, float y);
+    void dragAction(const struct DragAction& action);
+    void zoomStep(int sign);
+    void hover(float x, float y);
+    void scaleButton(bool up);
+    void setPrimarySpace();
     void pressEditModeButton();
     void chooseFirstCurrentSpace();
     void showSpacePanel(const Space& space);
@@ -235,6 +267,7 @@ private:
     TrackPainter painter_;
     SpacePanel panel_;
     int bufferSymbol_ = 0; // the Symbol of the buffer; the symbol combo shows it when an item carries it
+    int pendingFromSymbol_ = -1; // the Symbol of the space a pending space was started from
     std::unique_ptr<Timer> autoSaveTimer_;
     char decimalSeparator_ = '.';
     std::array<std::string, 5> recentTracks_; // the recent-track items' captions
