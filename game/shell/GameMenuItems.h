@@ -26,6 +26,9 @@ struct GameMenu {
 std::span<const GameMenu> gameMenus();
 std::span<const GameMenuItem> gameMenuItems();
 
+// The filter of the window's game file dialogs; the second entry is the one shown first.
+inline constexpr const char* GameFileFilter = "All Files (*.*)|*.*|Game Files (*.tvo)|*.tvo";
+
 inline constexpr int RecentGameItems = 5;
 // "MnuRecentGame(i)".
 std::string recentGameItemName(int index);

@@ -1,5 +1,6 @@
 #include "game/shell/Torvalo.h"
 
+#include "game/shell/GameMenuItems.h"
 #include "game/shell/StartChoice.h"
 #include "game/shell/Torvalo_About.h"
 #include "game/shell/Torvalo_Start.h"
@@ -13,8 +14,6 @@
 namespace tvo {
 
 namespace {
-
-constexpr const char* GameFileFilter = "All Files (*.*)|*.*|Game Files (*.tvo)|*.tvo";
 
 // The start window's choices run on the main window.
 class StartChoices final : public StartChoiceHost {

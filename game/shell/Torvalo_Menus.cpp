@@ -13,8 +13,6 @@ namespace tvo {
 
 namespace {
 
-constexpr const char* GameFileFilter = "All Files (*.*)|*.*|Game Files (*.tvo)|*.tvo";
-
 QString text(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 } // namespace

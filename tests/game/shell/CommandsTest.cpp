@@ -34,16 +34,6 @@ QAction* action(QObject& window, const QString& name)
     return found;
 }
 
-// Runs `answer` on the next modal dialog once it is open; it must close it.
-void onNextModal(std::function<void(QWidget&)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_TRUE(modal);
-        answer(*modal);
-    });
-}
-
 void click(QWidget& dialog, const char* button) { dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
 
 QStringList visibleToolbarKeys(Torvalo& w)

@@ -12,15 +12,7 @@
 namespace tvo {
 namespace {
 
-// Runs `action` on the next modal dialog once it is open.
-void onNextModal(std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_TRUE(modal);
-        action(*modal);
-    });
-}
+using test::onNextModal;
 
 TEST(NewGameCommand, TheToolbarButtonSetsUpAndStartsARaceThatRollsForTheGrid)
 {

@@ -10,10 +10,14 @@
 #include "support/FixturePaths.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QTest>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace tvo::test {
@@ -31,6 +35,16 @@ inline QApplication& shellTestApp()
     return *app;
 }
 
+// Runs `answer` on the next modal dialog once it is open; it must close it.
+inline void onNextModal(std::function<void(QWidget&)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_TRUE(modal);
+        answer(*modal);
+    });
+}
+
 // The game window on doubles: settings in memory, scripted boxes and file dialogs, timers
 // fired by hand. It reads the sample Classes and Tracks and writes into a temporary folder.
 struct ShellKit {
@@ -38,6 +52,10 @@ struct ShellKit {
     {
         shellTestApp();
         std::filesystem::create_directories(games());
+        // A fatal error of an earlier test asked the application to exit; until the
+        // application's own loop has run, that request ends every modal dialog at once.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     Torvalo& window()

@@ -51,16 +51,6 @@ TEST(WindowKeys, QtKeysGiveTheCommandsCodes)
     EXPECT_EQ(commandShiftBits(Qt::ControlModifier | Qt::KeypadModifier), CtrlBit);
 }
 
-// Answers the next modal dialog once it is open.
-void onNextModal(std::function<void(QWidget&)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_TRUE(modal);
-        answer(*modal);
-    });
-}
-
 bool pageShown(Torvalo& w, const char* grid) { return w.findChild<QWidget*>(QString::fromLatin1(grid))->isVisible(); }
 
 struct MoveWait {
