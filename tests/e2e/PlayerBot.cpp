@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -180,6 +181,8 @@ void PlayerBot::readPodium(QWidget& podium)
     }
     podium_ = names;
     timer_.stop();
+    // On a real screen the podium is kept as a picture beside the test program.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) podium.grab().save(QStringLiteral("e2e-podium.png"));
     click(podium.findChild<QPushButton*>(QStringLiteral("OKBtn")));
 }
 
