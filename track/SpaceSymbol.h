@@ -13,6 +13,7 @@ inline constexpr int ArrowDoubleLeft = 27;
 inline constexpr int ArrowDoubleRight = 28;
 inline constexpr int FirstPitBox = 30;        // 30..39: pit box of team 1..10
 inline constexpr int LastPitBox = 39;
+inline constexpr int PitBoxes = LastPitBox - FirstPitBox + 1; // one per team
 inline constexpr int FirstGarage = 40;        // 40..49: garage of team 1..10
 inline constexpr int LastGarage = 49;
 inline constexpr int FinishCenter = 50;

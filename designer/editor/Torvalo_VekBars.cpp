@@ -229,17 +229,25 @@ void Torvalo_Vek::buildPanel()
     QStringList details;
     for (std::string_view item : PolyDetailItems)
         details << qs(item);
+    // Choices of the user reach the editor; the editor sets the controls with their signals blocked.
+    const auto forward = [this](QComboBox* combo, void (TrackEditor::*handler)(int)) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, handler](int item) { (editor_.*handler)(item); });
+        return combo;
+    };
     addPanelControl("SpacePropLblTxt", "Symbol", "SpacePropCombo",
-                    comboOf(symbols, "Symbol to be drawn on the current space"));
+                    forward(comboOf(symbols, "Symbol to be drawn on the current space"), &TrackEditor::chooseSymbol));
     auto* position = new QLineEdit;
     position->setToolTip(QStringLiteral("Current space's \"position\" relative to other spaces"));
     position->setFixedWidth(60);
+    connect(position, &QLineEdit::textChanged, this,
+            [this](const QString& text) { editor_.changePosition(text.toStdString()); });
     addPanelControl("SpacePosLblTxt", "Position", "SpacePosTxt", position);
-    addPanelControl("GapPartLblTxt", "Gap/Partial", "GapPartCombo", comboOf(gaps, ""));
-    addPanelControl("StartingGridLblTxt", "Starting Grid", "StartingGridCombo", comboOf(grid, ""));
-    QComboBox* polyDetail = comboOf(details, "Set the track detail level at which the polygon is shown");
-    connect(polyDetail, &QComboBox::activated, this, [this](int item) { editor_.PolyDetailComboClick(item); });
-    addPanelControl("PolyDetailLblTxt", "Detail Level", "PolyDetailCombo", polyDetail);
+    addPanelControl("GapPartLblTxt", "Gap/Partial", "GapPartCombo", forward(comboOf(gaps, ""), &TrackEditor::chooseGapPart));
+    addPanelControl("StartingGridLblTxt", "Starting Grid", "StartingGridCombo",
+                    forward(comboOf(grid, ""), &TrackEditor::chooseGridPosition));
+    addPanelControl("PolyDetailLblTxt", "Detail Level", "PolyDetailCombo",
+                    forward(comboOf(details, "Set the track detail level at which the polygon is shown"),
+                            &TrackEditor::choosePolygonDetail));
     auto* zOrder = new QLineEdit;
     zOrder->setToolTip(QStringLiteral("Set the polygon's Z order"));
     zOrder->setFixedWidth(40);

@@ -179,9 +179,10 @@ void TrackEditor::UpdateControls()
         ui_.setControl(control, ControlState::Visible, !c.polyMode);
     for (const std::string_view control : PolygonPanelControls)
         ui_.setControl(control, ControlState::Visible, c.polyMode);
-    if (c.polyDetailItem) {
-        panel_.polyDetailItem = *c.polyDetailItem;
+    if (c.polyDetailItem)
+    {
         ui_.setComboIndex("PolyDetailCombo", *c.polyDetailItem);
+        choosePolygonDetail(*c.polyDetailItem);
     }
     if (c.polyMode)
         ui_.setText("PolyZOrderTxt", c.zOrderText);
@@ -360,10 +361,19 @@ void TrackEditor::showSpacePanel(const Space& space)
         if (model_.StartPositions[static_cast<std::size_t>(position)] == code)
             panel_.gridItem = position;
     panel_.gapItem = space.GapPart;
+    // Setting the controls runs their handlers, as a choice by the user does; they write back
+    // what was just read, and the symbol handler redraws the space's markings.
     ui_.setComboIndex("SpacePropCombo", panel_.symbolItem);
+    if (panel_.symbolItem >= 0)
+        chooseSymbol(panel_.symbolItem);
     ui_.setText("SpacePosTxt", panel_.positionText);
+    changePosition(panel_.positionText);
     ui_.setComboIndex("StartingGridCombo", panel_.gridItem);
-    ui_.setComboIndex("GapPartCombo", panel_.gapItem >= 0 && panel_.gapItem <= 4 ? panel_.gapItem : -1);
+    chooseGridPosition(panel_.gridItem);
+    const bool gapShown = panel_.gapItem >= 0 && panel_.gapItem <= 4;
+    ui_.setComboIndex("GapPartCombo", gapShown ? panel_.gapItem : -1);
+    if (gapShown)
+        chooseGapPart(panel_.gapItem);
 }
 
 void TrackEditor::StoreCurrentSpace()

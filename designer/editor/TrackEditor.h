@@ -103,6 +103,15 @@ public:
     void RefreshView();
     void DrawQuickOutline();
 
+    // The property panel's controls, chosen by the user or set by the editor itself: the
+    // symbol (a pit box or garage code another space carries is refused), the position text,
+    // the grid position, the gap item and the polygon detail item.
+    void chooseSymbol(int item);
+    void changePosition(const std::string& text);
+    void chooseGridPosition(int item);
+    void chooseGapPart(int item);
+    void choosePolygonDetail(int item);
+
     // The File menu. Open, Save and Save As report a file they cannot read or write and then
     // keep the track, the current file and the caption as they were.
     void MnuOpen();
@@ -182,8 +191,6 @@ public:
     void MovePolyVertex(float dx, float dy);
     // The polygon toolbar's drop-down items: palette colour `index` as fill or outline.
     void polyColourItem(bool fill, int index);
-    // PolyDetailCombo chosen: the current polygon's Detail, and that of polygons to come.
-    void PolyDetailComboClick(int item);
 
     // The mouse in polygon mode, by the pressed polygon tool; points in drawing-area twips.
     void polyLeftPress(float x, float y);

@@ -187,13 +187,6 @@ void TrackEditor::moveCurrentPolygonTo(int index)
         RefreshView();
 }
 
-void TrackEditor::PolyDetailComboClick(int item)
-{
-    panel_.polyDetailItem = item;
-    if (BackgroundPolygon* polygon = currentPolygon())
-        polygon->Detail = item + 2;
-}
-
 void TrackEditor::polyColourItem(bool fill, int index)
 {
     BackgroundPolygon* polygon = currentPolygon();

@@ -79,9 +79,11 @@ int pairPitBoxes(TrackModel& model)
         return 0;
     auto& pitSpaces = model.Lanes[static_cast<std::size_t>(pit)].Spaces;
     auto& garageSpaces = model.Lanes[static_cast<std::size_t>(garages)].Spaces;
-    const auto first = std::find_if(pitSpaces.begin(), pitSpaces.end(), [](const Space& s) { return s.Symbol == SpaceSymbol::FirstPitBox; });
+    const auto first = std::find_if(pitSpaces.begin(), pitSpaces.end(), [](const Space& s) { 
+        return s.Symbol == SpaceSymbol::FirstPitBox;
+    });
     const int p = static_cast<int>(first - pitSpaces.begin());
-    const int pairs = std::min({PitBoxCount, static_cast<int>(pitSpaces.size()) - p, static_cast<int>(garageSpaces.size())});
+    const int pairs = std::min({SpaceSymbol::PitBoxes, static_cast<int>(pitSpaces.size()) - p, static_cast<int>(garageSpaces.size())});
     const std::size_t garageSide = pit <= garages ? 1 : 0;
     for (int k = 0; k < pairs; ++k) {
         garageSpaces[static_cast<std::size_t>(k)].Nxt[garageSide] = makeCode(pit, p + k);
@@ -103,7 +105,7 @@ int AutoTagSpaces(TrackModel& model)
 std::string tagsCreatedText(int pairs)
 {
     std::string text = "Next & Adjacent tags created.";
-    if (pairs < PitBoxCount)
+    if (pairs < SpaceSymbol::PitBoxes)
         text += "\r\nPit boxes paired with garages: " + std::to_string(pairs) + " of 10.";
     return text;
 }

@@ -6,8 +6,6 @@
 
 namespace tvo {
 
-inline constexpr int PitBoxCount = 10;
-
 // Links the straight spaces (even Segment) of the racing lanes to their neighbours: Nxt(0)
 // and Adj(0) into the next higher lane, Nxt(1) and Adj(1) into the next lower one, Adj(2)
 // and Adj(3) in place of the Nxt links on a space with the heavy arrow (25). Each lane

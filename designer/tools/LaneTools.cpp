@@ -1,6 +1,5 @@
 #include "designer/tools/LaneTools.h"
 
-#include "designer/tools/AutoTagger.h"
 #include "track/SpaceSymbol.h"
 
 #include <algorithm>
@@ -34,9 +33,9 @@ void ReorderLane(TrackModel& model, int lane, int space)
 bool CreatePitPaint(TrackModel& model, int space)
 {
     Lane* pit = model.laneAt(std::max(model.lastLaneNamed("Pit"), 0));
-    if (!pit || space < 0 || static_cast<int>(pit->Spaces.size()) - space < PitBoxCount)
+    if (!pit || space < 0 || static_cast<int>(pit->Spaces.size()) - space < SpaceSymbol::PitBoxes)
         return false;
-    for (int k = 0; k < PitBoxCount; ++k) {
+    for (int k = 0; k < SpaceSymbol::PitBoxes; ++k) {
         takeOff(model, paintedBox(k));
         pit->Spaces[static_cast<std::size_t>(space + k)].Symbol = paintedBox(k);
     }

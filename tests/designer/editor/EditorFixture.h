@@ -13,13 +13,16 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace tvo::test {
 
 // A TrackEditor on the platform's doubles, writing into a fresh Tracks folder of its own.
 struct EditorFixture : ::testing::Test {
     EditorFixture()
         : folder(std::filesystem::path(::testing::TempDir()) /
-                 ("designer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                 ("designer-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(tracks());

@@ -182,7 +182,7 @@ TEST_F(DesignerWindow, PolygonMenusColourItemsAndTheDetailComboReachTheEditor)
     TrackEditor& editor = window->editor();
     auto* detail = qobject_cast<QComboBox*>(window->panelControl("PolyDetailCombo"));
     ASSERT_NE(detail, nullptr);
-    emit detail->activated(2);
+    detail->setCurrentIndex(2);
     for (const float x : {100.0f, 900.0f, 900.0f})
         editor.AddPolyVertex(x, x == 100.0f ? 100.0f : 700.0f);
     const std::vector<BackgroundPolygon>& polygons = editor.model().BackgroundPolygons;

@@ -14,7 +14,7 @@ struct TrackEditorPolygons : PolygonEditorFixture {};
 
 TEST_F(TrackEditorPolygons, FirstVertexStartsAPolygonWithTheComboDetail)
 {
-    editor.PolyDetailComboClick(1);
+    editor.choosePolygonDetail(1);
     editor.AddPolyVertex(2250, 1375);
     ASSERT_EQ(polygons().size(), 1u);
     EXPECT_EQ(polygons()[0], (BackgroundPolygon{3, {0, 0}, {{100, -50}}}));
