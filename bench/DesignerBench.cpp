@@ -1,4 +1,5 @@
 #include "designer/editor/SpaceBody.h"
+#include "designer/editor/SpacePick.h"
 #include "designer/editor/TrackPainter.h"
 #include "platform/QtColor.h"
 #include "platform/QtSurface.h"
@@ -129,5 +130,23 @@ void BM_PlainQPainterFill(benchmark::State& run)
     }
 }
 BENCHMARK(BM_PlainQPainterFill)->Unit(benchmark::kMillisecond);
+
+// The press pick over every space: a hit on the last space of the last lane, and a miss
+// beside the track that tests every space.
+void pick(benchmark::State& run, bool hit)
+{
+    const Scene scene;
+    const ViewTransform view{scene.state.ViewX, scene.state.ViewY, scene.state.ViewZoom};
+    const Space& last = scene.model.Lanes.back().Spaces.back();
+    const float x = hit ? view.screenX(last.Vtx[0].X) : -1e6f;
+    const float y = hit ? view.screenY(last.Vtx[0].Y) : -1e6f;
+    for (auto _ : run)
+        benchmark::DoNotOptimize(pickSpace(scene.model, view, x, y));
+}
+
+void BM_PickLastSpace(benchmark::State& run) { pick(run, true); }
+void BM_PickMiss(benchmark::State& run) { pick(run, false); }
+BENCHMARK(BM_PickLastSpace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickMiss)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -170,8 +170,9 @@ void TrackEditor::ResetSpace(int lane, int space)
         return;
     if (const auto place = resetPlace(model_, lane, space, state_.CurrScale))
         moveLaneRest(model_, lane, space, {s->Vtx[0], s->Rotation}, *place);
-    ShowSpaceStatus();
+    // The status follows the buffer, so it is shown once the re-placed space is loaded.
     LoadCurrentSpace();
+    ShowSpaceStatus();
     RefreshView();
 }
 

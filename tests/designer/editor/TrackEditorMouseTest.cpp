@@ -205,6 +205,7 @@ TEST_F(TrackEditorMouse, DeleteAndResetCloseTheLane)
     ASSERT_EQ(right().size(), 3u);
     EXPECT_EQ(right()[0].Vtx[0], (PointF{0, 0})) << "the former second space moves to the origin";
     EXPECT_EQ(right()[2].Vtx[0], (PointF{400, -70})) << "the rest follows rigidly";
+    EXPECT_EQ(mouseUi.panel("SpaceX"), "X:0.00") << "the status shows the space where it now is";
     st.CurrSpace = 2;
     mouse.LoadCurrentSpace();
     mouse.toolbarClick("DeleteSpace");
