@@ -175,6 +175,9 @@ void TrackEditor::UpdateControls()
     if (c.pendingPositionText)
         ui_.setText("SpacePosTxt", *c.pendingPositionText);
     ui_.setPolygonButtons(c.polyMode, c.polyButtonsEnabled);
+    // The tools stay at hand without a polygon: they are how the first one is made.
+    for (const std::string_view tool : PolyTools)
+        setEnabled(tool, c.polyMode);
     for (const std::string_view control : SpacePanelControls)
         ui_.setControl(control, ControlState::Visible, !c.polyMode);
     for (const std::string_view control : PolygonPanelControls)

@@ -29,6 +29,13 @@ TEST_F(TrackEditorPolygons, FirstVertexStartsAPolygonWithTheComboDetail)
     EXPECT_EQ(state().CurrVtx, 1);
 }
 
+TEST_F(TrackEditorPolygons, WithoutPolygonsOnlyTheToolsAreEnabled)
+{
+    EXPECT_EQ(ui.polygonButtons, (std::pair{true, false}));
+    for (const std::string_view tool : PolyTools)
+        EXPECT_EQ(ui.control(std::string(tool), ControlState::Enabled), true) << tool;
+}
+
 TEST_F(TrackEditorPolygons, VertexWhileBuildingGoesToTheLastPolygon)
 {
     givePolygons(3);
