@@ -21,6 +21,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -234,6 +235,8 @@ private:
     void drawRubberBand(bool box, float x, float y);
     bool isPendingSpace() const;
     void drawSpaceXor(int lane, int space);
+    // Changes the current lane's spaces from `from` on, each drawn in XOR before and after.
+    void changeLaneRest(int from, const std::function<void(Space&)>& change);
     void makeCurrent(int lane, int space);
     void leftPress(float x, float y);
     void rightPress(float x, float y);

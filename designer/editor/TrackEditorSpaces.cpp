@@ -27,17 +27,25 @@ bool TrackEditor::isPendingSpace() const
 
 void TrackEditor::drawSpaceXor(int lane, int space) { painter_.DrawSpaceBody(lane, space, XorColour, XorPen, 0); }
 
+void TrackEditor::changeLaneRest(int from, const std::function<void(Space&)>& change)
+{
+    const int lane = state_.CurrLane;
+    for (int i = from; Space* s = model_.spaceAt(lane, i); ++i) {
+        drawSpaceXor(lane, i);
+        change(*s);
+        CalcSpaceVertices(model_, lane, i);
+        drawSpaceXor(lane, i);
+    }
+}
+
 void TrackEditor::MoveCurrentSpace(float dx, float dy, bool bufferOnly)
 {
     painter_.overlays().DrawSpaceSelection();
     if (!bufferOnly && !isPendingSpace())
-        for (int i = state_.CurrSpace; Space* s = model_.spaceAt(state_.CurrLane, i); ++i) {
-            drawSpaceXor(state_.CurrLane, i);
-            s->Vtx[0].X += dx;
-            s->Vtx[0].Y += dy;
-            CalcSpaceVertices(model_, state_.CurrLane, i);
-            drawSpaceXor(state_.CurrLane, i);
-        }
+        changeLaneRest(state_.CurrSpace, [&](Space& s) {
+            s.Vtx[0].X += dx;
+            s.Vtx[0].Y += dy;
+        });
     state_.CurrSpacePts[0].X += dx;
     state_.CurrSpacePts[0].Y += dy;
     painter_.CalcCurrentSpacePts();
@@ -49,13 +57,10 @@ void TrackEditor::RotateCurrentSpace(int angle, bool bufferOnly)
     painter_.overlays().DrawSpaceSelection();
     const PointF pivot = state_.CurrSpacePts.at(static_cast<std::size_t>(state_.CurrCOR));
     if (!bufferOnly && !isPendingSpace())
-        for (int i = state_.CurrSpace; Space* s = model_.spaceAt(state_.CurrLane, i); ++i) {
-            drawSpaceXor(state_.CurrLane, i);
-            RotatePoint(s->Vtx[0].X, s->Vtx[0].Y, angle, pivot.X, pivot.Y);
-            s->Rotation = turnedRotation(s->Rotation, angle);
-            CalcSpaceVertices(model_, state_.CurrLane, i);
-            drawSpaceXor(state_.CurrLane, i);
-        }
+        changeLaneRest(state_.CurrSpace, [&](Space& s) {
+            RotatePoint(s.Vtx[0].X, s.Vtx[0].Y, angle, pivot.X, pivot.Y);
+            s.Rotation = turnedRotation(s.Rotation, angle);
+        });
     if (state_.CurrCOR != 0)
         RotatePoint(state_.CurrSpacePts[0].X, state_.CurrSpacePts[0].Y, angle, pivot.X, pivot.Y);
     state_.CurrRot = turnedRotation(state_.CurrRot, angle);
@@ -82,13 +87,10 @@ void TrackEditor::ScaleCurrentSpace(float delta)
     painter_.CalcCurrentSpacePts();
     StoreCurrentSpace();
     const PointF front = model_.spaceAt(lane, state_.CurrSpace)->Vtx[2];
-    for (int i = state_.CurrSpace + 1; Space* s = model_.spaceAt(lane, i); ++i) {
-        drawSpaceXor(lane, i);
-        s->Vtx[0].X += front.X - oldFront.X;
-        s->Vtx[0].Y += front.Y - oldFront.Y;
-        CalcSpaceVertices(model_, lane, i);
-        drawSpaceXor(lane, i);
-    }
+    changeLaneRest(state_.CurrSpace + 1, [&](Space& s) {
+        s.Vtx[0].X += front.X - oldFront.X;
+        s.Vtx[0].Y += front.Y - oldFront.Y;
+    });
     ShowSpaceStatus();
     UpdateControls();
 }
