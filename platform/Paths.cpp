@@ -43,6 +43,13 @@ fs::path userDataFolder()
     return fs::path(home) / ".local" / "share" / "Torvalo";
 }
 
+fs::path installedDataFolder(const fs::path& program)
+{
+    const fs::path folder = (program / TVO_INSTALLED_DATA_FROM_BIN).lexically_normal();
+    std::error_code error;
+    return fs::is_directory(folder, error) ? folder : fs::path();
+}
+
 bool canWriteIn(const fs::path& folder)
 {
     std::error_code error;
@@ -130,12 +137,17 @@ std::optional<fs::path> confinedName(std::string_view name, NameRule rule)
     return result;
 }
 
-Paths::Paths(fs::path program, fs::path user, WriteProbe canWrite)
-    : program_(std::move(program)), user_(std::move(user)), canWrite_(std::move(canWrite))
+Paths::Paths(fs::path program, fs::path user, WriteProbe canWrite, fs::path installed)
+    : program_(std::move(program)), user_(std::move(user)), installed_(std::move(installed)),
+      canWrite_(std::move(canWrite))
 {
 }
 
-Paths Paths::forThisProgram() { return Paths(programFolder(), userDataFolder()); }
+Paths Paths::forThisProgram()
+{
+    const fs::path program = programFolder();
+    return Paths(program, userDataFolder(), canWriteIn, installedDataFolder(program));
+}
 
 fs::path Paths::programData(DataFolder folder) const { return program_ / folderName(folder); }
 
@@ -156,7 +168,9 @@ std::vector<fs::path> Paths::foldersForReading(DataFolder folder) const
 {
     const fs::path first = folderForWriting(folder);
     const fs::path second = first == programData(folder) ? userData(folder) : programData(folder);
-    return {first, second};
+    if (installed_.empty())
+        return {first, second};
+    return {first, second, installed_ / folderName(folder)};
 }
 
 std::optional<fs::path> Paths::pathForWriting(DataFolder folder, std::string_view name, NameRule rule) const

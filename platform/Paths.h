@@ -20,6 +20,10 @@ std::filesystem::path programFolder();
 // The per-user data folder: $XDG_DATA_HOME/Torvalo, by default ~/.local/share/Torvalo.
 std::filesystem::path userDataFolder();
 
+// The read-only data folder of an installed program: <prefix>/share/torvalo beside the
+// <prefix>/bin that holds the program; empty when there is no such folder.
+std::filesystem::path installedDataFolder(const std::filesystem::path& program);
+
 // True when a file can be created in the folder; the folder is created when it is missing.
 bool canWriteIn(const std::filesystem::path& folder);
 
@@ -43,12 +47,14 @@ std::optional<std::filesystem::path> findFileIn(const std::filesystem::path& dir
 
 // The data folders Games, Tracks, Teams and Classes. They lie beside the program; when the
 // program's folder cannot be written (an installed program), files are written to the
-// per-user folder instead, and read from both, the folder written to first.
+// per-user folder instead, and read from both, the folder written to first. An installed
+// program also reads the data installed with it, last.
 class Paths {
 public:
     using WriteProbe = std::function<bool(const std::filesystem::path&)>;
 
-    Paths(std::filesystem::path program, std::filesystem::path user, WriteProbe canWrite = canWriteIn);
+    Paths(std::filesystem::path program, std::filesystem::path user, WriteProbe canWrite = canWriteIn,
+          std::filesystem::path installed = {});
     // The folders of the running program and the current user.
     static Paths forThisProgram();
 
@@ -58,7 +64,7 @@ public:
 
     // The folder that files of this kind are written to.
     std::filesystem::path folderForWriting(DataFolder folder) const;
-    // The folder written to, then the other one.
+    // The folder written to, then the other one, then the installed one (if any).
     std::vector<std::filesystem::path> foldersForReading(DataFolder folder) const;
 
     // Where to write a file of that name, or nothing when the name is not confined.
@@ -75,6 +81,7 @@ public:
 private:
     std::filesystem::path program_;
     std::filesystem::path user_;
+    std::filesystem::path installed_;
     WriteProbe canWrite_;
 };
 

@@ -107,6 +107,34 @@ TEST(Paths, AReadOnlyProgramFolderWritesToTheUserFolderAndReadsBoth)
     EXPECT_EQ(p.paths.list(DataFolder::Tracks, ".trk"), (std::vector<std::string>{"Monza.trk", "Own.TRK", "Spa.trk"}));
 }
 
+TEST(Paths, AProgramInAPrefixAlsoReadsTheDataInstalledThereButNeverWritesIt)
+{
+    TemporaryFolder root;
+    const fs::path prefix = root.path() / "usr";
+    const fs::path installed = prefix / "share" / "torvalo";
+    writeFile(installed / "Tracks" / "Millbrook Park.trk", "installed");
+    writeFile(installed / "Tracks" / "Kestrel Bay.trk", "installed");
+    writeFile(installed / "Classes" / "OpenWheel.cls", "installed");
+    EXPECT_EQ(installedDataFolder(prefix / "bin"), installed);
+    EXPECT_EQ(installedDataFolder(root.path() / "build" / "bin"), fs::path()) << "no share folder beside it";
+
+    const fs::path program = prefix / "bin";
+    const fs::path user = root.path() / "home" / "Torvalo";
+    const Paths paths{program, user, [&](const fs::path& f) { return f.string().find(prefix.string()) != 0; },
+                      installedDataFolder(program)};
+    writeFile(user / "Tracks" / "Kestrel Bay.trk", "edited");
+    writeFile(user / "Tracks" / "Own.trk", "own");
+
+    EXPECT_EQ(paths.foldersForReading(DataFolder::Classes),
+              (std::vector<fs::path>{user / "Classes", program / "Classes", installed / "Classes"}));
+    EXPECT_EQ(paths.folderForWriting(DataFolder::Tracks), user / "Tracks");
+    EXPECT_EQ(paths.list(DataFolder::Tracks, ".trk"),
+              (std::vector<std::string>{"Kestrel Bay.trk", "Millbrook Park.trk", "Own.trk"}));
+    EXPECT_EQ(readFile(*paths.find(DataFolder::Tracks, "Kestrel Bay.trk")), "edited") << "the user's copy wins";
+    EXPECT_EQ(paths.find(DataFolder::Classes, "openwheel.CLS"), installed / "Classes" / "OpenWheel.cls");
+    EXPECT_EQ(paths.pathForWriting(DataFolder::Tracks, "Millbrook Park.trk"), user / "Tracks" / "Millbrook Park.trk");
+}
+
 TEST(Paths, ANameOfAnotherLetterCaseFindsTheOneFileThatDiffersOnlyInCase)
 {
     TemporaryFolder dir;
