@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/editor/TrackInfoForm.h"
 #include "designer/tools/CornerTools.h"
 
 #include <optional>
@@ -46,6 +47,8 @@ public:
     // While the Corner Properties window is open: refilled for a new current corner, closed
     // when there is none.
     virtual void refillCornerProp(const std::optional<CornerForm>& /*form*/) {}
+    // Shows the Track Information dialog modally: the boxes' texts after OK, nothing after Cancel.
+    virtual std::optional<TrackInfoForm> showTrackInfo(const TrackInfoForm& /*form*/) { return std::nullopt; }
     // Opens a pop-up menu of the menu tree ("MnuPoly") at the pointer.
     virtual void popUpMenu(std::string_view /*name*/) {}
     // The drawing area's pointer: a system pointer code (1 arrow, 5 four-way move, 7 and 9

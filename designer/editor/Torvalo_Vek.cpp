@@ -3,6 +3,7 @@
 #include "designer/editor/QtVekMouse.h"
 #include "designer/editor/Torvalo_VekAbout.h"
 #include "designer/editor/Torvalo_VekCornerProp.h"
+#include "designer/editor/Torvalo_VekTrackInfo.h"
 #include "designer/editor/Torvalo_VekSplash.h"
 #include "pictures/Pictures.h"
 #include "platform/QtStartupLog.h"
@@ -280,6 +281,12 @@ void Torvalo_Vek::setMousePointer(int code)
 void Torvalo_Vek::setMouseIcon(std::string_view key)
 {
     drawArea_->setCursor(pictureCursor(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), devicePixelRatioF()));
+}
+
+std::optional<TrackInfoForm> Torvalo_Vek::showTrackInfo(const TrackInfoForm& form)
+{
+    if (!trackInfo_) trackInfo_ = new Torvalo_VekTrackInfo(this);
+    return trackInfo_->edit(form);
 }
 
 void Torvalo_Vek::showCornerProp(const CornerForm& form)

@@ -30,6 +30,7 @@ class QToolBar;
 namespace tvo {
 
 class Torvalo_VekCornerProp;
+class Torvalo_VekTrackInfo;
 class Torvalo_VekSplash;
 
 // The track designer's main window. It builds the menus, the two toolbars, the drawing area
@@ -77,6 +78,7 @@ public:
     void showTrackButtons() override;
     void showDrawArea() override;
     void showCornerProp(const CornerForm& form) override;
+    std::optional<TrackInfoForm> showTrackInfo(const TrackInfoForm& form) override;
     void refillCornerProp(const std::optional<CornerForm>& form) override;
     void popUpMenu(std::string_view name) override;
     void setMousePointer(int code) override;
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<Torvalo_VekSplash> splash_;
     QPointer<QWidget> about_;
     Torvalo_VekCornerProp* cornerProp_ = nullptr;
+    Torvalo_VekTrackInfo* trackInfo_ = nullptr;
     int storedState_ = 0;
     bool unloaded_ = false;
 };

@@ -102,6 +102,8 @@ void Torvalo_Vek::connectMenuItem(QAction& item, std::string_view name)
         on([this] { editor_.MnuSave(); });
     else if (name == "MnuSaveAs")
         on([this] { editor_.MnuSaveAs(); });
+    else if (name == "MnuTrackInfo")
+        on([this] { editor_.ShowTrackInfoForm(); });
     else if (name == "MnuNew3" || name == "MnuNew4")
         on([this, four = name == "MnuNew4"] { editor_.newTrack(four); });
     else if (name == "MnuDrawFullDetail")

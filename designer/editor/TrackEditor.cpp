@@ -128,6 +128,8 @@ void TrackEditor::toolbarClick(std::string_view key)
         MnuOpen();
     else if (key == "SaveTrack")
         MnuSave();
+    else if (key == "TrackInfo")
+        ShowTrackInfoForm();
     else if (key == "RefreshView")
         RefreshView();
     else if (key == "CenterView")

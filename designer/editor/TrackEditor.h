@@ -119,6 +119,8 @@ public:
     void MnuSave();
     void MnuSaveAs();
     void MnuRecentTrack(int index);
+    // Shows the track's header and figures; OK stores the edited header, Cancel nothing.
+    void ShowTrackInfoForm();
     // A tick of the autosave timer: the tenth and every later tick saves the track.
     void autoSaveTick();
 

@@ -184,4 +184,10 @@ void TrackEditor::LoadRecentTracks()
     }
 }
 
+void TrackEditor::ShowTrackInfoForm()
+{
+    if (const auto accepted = ui_.showTrackInfo(trackInfoForm(model_)))
+        model_.Header = acceptedHeader(*accepted, model_.Header);
+}
+
 } // namespace tvo

@@ -28,8 +28,9 @@ void fillLaneRows(const TrackModel& track, TrackInfoForm& form)
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         const int row = laneRow(lanes[i].Name, hasMidLeft);
         if (row >= 0) form.LaneInfoLbl[2 + row] = std::to_string(lanes[i].Spaces.size());
-        if (i < form.laneRowShown.size()) form.laneRowShown[i] = true;
     }
+    // Lane i shows the caption of the (i - 1)th statistics row, as the dialog numbers them.
+    for (std::size_t k = 0; k < form.laneRowShown.size(); ++k) form.laneRowShown[k] = k + 2 < lanes.size();
 }
 
 std::string pitLength(const TrackModel& track)

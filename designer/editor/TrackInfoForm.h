@@ -18,7 +18,7 @@ struct TrackInfoForm {
     std::array<std::string, 2> WeatherTxt{};
     // Racing lanes, pit lane length, "Lane 1 Length" to "Lane 4 Length".
     std::array<std::string, 6> LaneInfoLbl{};
-    // Which of the rows "Lane 1 Length" to "Lane 4 Length" show their caption.
+    // Which of the rows "Lane 1 Length" to "Lane 4 Length" show their caption: one per lane from the third.
     std::array<bool, 4> laneRowShown{};
     std::string NumCornersLbl;
     std::string TotalStopsLbl;

@@ -29,6 +29,11 @@ public:
     void setPolygonButtons(bool visible, bool enabled) override { polygonButtons = {visible, enabled}; }
     void showTrackButtons() override { trackButtonsShown = true; }
     void showDrawArea() override { drawAreaShown = true; }
+    std::optional<TrackInfoForm> showTrackInfo(const TrackInfoForm& form) override
+    {
+        trackInfoShown.push_back(form);
+        return trackInfoAnswer;
+    }
     void popUpMenu(std::string_view name) override { popUps.emplace_back(name); }
     void setMousePointer(int code) override { pointer = std::to_string(code); }
     void setMouseIcon(std::string_view key) override { pointer = key; }
@@ -57,6 +62,8 @@ public:
     bool drawAreaShown = false;
     std::vector<std::string> popUps; // every pop-up menu opened, in order
     std::string pointer;             // the last pointer code or picture key
+    std::vector<TrackInfoForm> trackInfoShown;    // every Track Information form shown
+    std::optional<TrackInfoForm> trackInfoAnswer; // what its OK hands back; nothing: Cancel
 };
 
 } // namespace tvo::test

@@ -205,5 +205,23 @@ TEST_F(TrackEditorFiles, AReorderingSaveKeepsTheCurrentSpaceOnItsLane)
     EXPECT_EQ(editor.model().spaceAt(editor.state().CurrLane, 3)->Vtx[0], centre);
 }
 
+TEST_F(TrackEditorFiles, TrackInfoStoresTheHeaderOnOkOnly)
+{
+    editor.newTrack(false);
+    const TrackHeader before = editor.model().Header;
+    editor.toolbarClick("TrackInfo");
+    ASSERT_EQ(ui.trackInfoShown.size(), 1u);
+    EXPECT_EQ(ui.trackInfoShown[0].LaneInfoLbl[0], "3");
+    EXPECT_EQ(editor.model().Header, before);
+
+    TrackInfoForm typed = ui.trackInfoShown[0];
+    typed.TrackInfoTxt[0] = "Gull \"Point\"";
+    typed.WeatherTxt[0] = "5";
+    ui.trackInfoAnswer = typed;
+    editor.ShowTrackInfoForm();
+    EXPECT_EQ(editor.model().Header.TrackName, "Gull 'Point'");
+    EXPECT_EQ(editor.model().Header.RainyMax, "5");
+}
+
 } // namespace
 } // namespace tvo

@@ -21,11 +21,11 @@ TEST(TrackInfoForm, LaneRowsFollowTheLaneNames)
     };
     const Case cases[] = {
         {{{"Right", 30}, {"Middle", 31}, {"Left", 32}, {"Pit", 8}, {"Garages", 4}},
-         {"3", "8", "30", "31", "32", ""}, {true, true, true, true}},
+         {"3", "8", "30", "31", "32", ""}, {true, true, true, false}},
         {{{"Left", 40}, {"Mid-Left", 41}, {"Mid-Right", 42}, {"Right", 43}, {"Pit", 9}, {"Garages", 5}},
          {"4", "9", "43", "42", "41", "40"}, {true, true, true, true}},
-        {{{"Right", 2}, {"Left", 3}, {"Pit", 1}}, {"1", "1", "2", "", "3", ""}, {true, true, true, false}},
-        {{{"Pit", 6}, {"Right", 2}, {"Pit", 3}, {"Garages", 1}}, {"2", "3", "2", "", "", ""}, {true, true, true, true}},
+        {{{"Right", 2}, {"Left", 3}, {"Pit", 1}}, {"1", "1", "2", "", "3", ""}, {true, false, false, false}},
+        {{{"Pit", 6}, {"Right", 2}, {"Pit", 3}, {"Garages", 1}}, {"2", "3", "2", "", "", ""}, {true, true, false, false}},
     };
     for (const auto& c : cases) {
         const TrackInfoForm form = trackInfoForm(trackWithLanes(c.lanes));
