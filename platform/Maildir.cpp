@@ -88,7 +88,10 @@ std::vector<MaildirEntry> Maildir::unread() const
 
 std::optional<std::string> Maildir::readHeader(const MaildirEntry& entry) const
 {
-    auto bytes = readPrefix(entry.path, MaxHeaderBytes);
+    // Most messages are far smaller than the limit: read no more than the file holds.
+    std::error_code error;
+    const auto size = fs::file_size(entry.path, error);
+    auto bytes = readPrefix(entry.path, error ? MaxHeaderBytes : std::min<std::uintmax_t>(size, MaxHeaderBytes));
     if (!bytes)
         return std::nullopt;
     const auto crlf = bytes->find("\r\n\r\n");
