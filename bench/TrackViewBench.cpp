@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "support/ForwardingTrackView.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,34 +38,15 @@ void application()
 
 // The window's side of the view port: the painting requests go to the track view, the gear
 // icons to their painter.
-class BenchView final : public TrackViewPort {
+class BenchView final : public test::ForwardingTrackView {
 public:
-    TrackView* view = nullptr;
     const RaceEngine* engine = nullptr;
 
-    void ShowRaceView(bool) override {}
-    void DrawCar(int status, int location, BgrColor body, BgrColor wing, int mode, int style, int fill) override
-    {
-        view->DrawCar(status, location, body, wing, mode, style, fill);
-    }
-    void RefreshView(int skip) override { view->RefreshView(skip); }
-    void CenterOnCar(int car) override { view->CenterOnCar(car); }
-    void AutoScrollToSpace(int location) override { view->AutoScrollToSpace(location); }
-    void PaintMoveOptions(int location, BgrColor color, int fillStyle) override
-    {
-        view->PaintMoveOptions(location, color, fillStyle);
-    }
     void DrawLaneDieIcons(int location) override
     {
         const TrackScene scene = view->scene();
         tvo::DrawLaneDieIcons(scene.surface, scene.view, scene.race, engine->controls().GearAllowed, location);
     }
-    void StartCarBlink() override {}
-    void StartScreenFlash(int) override {}
-    void ShowCar(int) override {}
-    void RefreshDriverCard(int) override {}
-    void FocusDrawArea() override {}
-    void ShowDieFrame(int, int) override {}
 };
 
 enum class Framing { WholeTrack, DefaultZoom };

@@ -4,6 +4,7 @@
 #include "game/view/TrackView.h"
 #include "platform/RecordingSurface.h"
 #include "support/EngineKit.h"
+#include "support/ForwardingTrackView.h"
 
 #include <memory>
 #include <string>
@@ -14,23 +15,10 @@ namespace tvo::test {
 // The window's half of the view port for view tests: forwards the painting requests to the
 // track view and records the die icons as a text on the surface, so that their place among
 // the other layers shows.
-class ForwardingView final : public TrackViewPort {
+class ForwardingView final : public ForwardingTrackView {
 public:
-    TrackView* view = nullptr;
     std::vector<int> dieIcons;
 
-    void ShowRaceView(bool) override {}
-    void DrawCar(int status, int location, BgrColor body, BgrColor wing, int mode, int style, int fill) override
-    {
-        view->DrawCar(status, location, body, wing, mode, style, fill);
-    }
-    void RefreshView(int skip) override { view->RefreshView(skip); }
-    void CenterOnCar(int car) override { view->CenterOnCar(car); }
-    void AutoScrollToSpace(int location) override { view->AutoScrollToSpace(location); }
-    void PaintMoveOptions(int location, BgrColor color, int fillStyle) override
-    {
-        view->PaintMoveOptions(location, color, fillStyle);
-    }
     void DrawLaneDieIcons(int location) override
     {
         dieIcons.push_back(location);
@@ -38,10 +26,6 @@ public:
     }
     void StartCarBlink() override { view->StartCarBlink(); }
     void StartScreenFlash(int flashes) override { view->StartScreenFlash(flashes); }
-    void ShowCar(int) override {}
-    void RefreshDriverCard(int) override {}
-    void FocusDrawArea() override {}
-    void ShowDieFrame(int, int) override {}
 };
 
 // A race in round 2 of three cars on TrackBuilder::threeLane (lanes Left, Middle, Right,
