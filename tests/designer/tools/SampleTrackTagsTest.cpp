@@ -5,10 +5,12 @@
 #include "game/files/RaceState.h"
 #include "game/files/RaceTrackLoader.h"
 #include "support/FixturePaths.h"
+#include "support/TrackPlayability.h"
 #include "track/LocationCode.h"
 #include "track/TrackFileParser.h"
 #include "track/TrackFileWriter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace tvo {
@@ -78,6 +80,7 @@ TEST_P(SampleTrackTags, ClearAssignAndAutoTagGiveBackTheSampleButForThePitExit)
 TEST_P(SampleTrackTags, TheGameLoadsTheRetaggedTrack)
 {
     const std::string bytes = writeTrackFile(retagged(readSample(GetParam())), {"2026-01-01", "12:00:00"}, "1.0");
+    EXPECT_THAT(test::playabilityFaults(bytes), ::testing::IsEmpty());
     for (const int finish : {FinishNoseOfCar, FinishEntireCarValue}) {
         RaceState race;
         race.Rules = RuleTable::defaults();

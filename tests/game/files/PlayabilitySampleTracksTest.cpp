@@ -3,168 +3,110 @@
 #include "game/files/TrackJoins.h"
 
 #include "support/FixturePaths.h"
-#include "track/Geometry.h"
+#include "support/TrackPlayability.h"
 #include "track/ItemReader.h"
-#include "track/LaneOrder.h"
 #include "track/LocationCode.h"
-#include "track/SpaceSymbol.h"
+#include "track/TrackFileParser.h"
+#include "track/TrackFileWriter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <functional>
 
 namespace tvo {
 namespace {
 
-struct SampleCase {
-    const char* file;
-    int finishNose;
-};
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
-std::string caseName(const ::testing::TestParamInfo<SampleCase>& info)
+std::string samplePath(const std::string& file) { return test::dataPath("Tracks/" + file); }
+
+class SampleTrack : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SampleTrack, IsPlayable)
 {
-    std::string name;
-    for (const char* c = info.param.file; *c && *c != '.'; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name + (info.param.finishNose == FinishEntireCarValue ? "EntireCar" : "NoseOfCar");
+    const std::string bytes = readFileBytes(samplePath(GetParam())).value_or("");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_THAT(test::playabilityFaults(bytes), IsEmpty());
 }
 
-// Signed area of a space's joined corners: positive when they still run clockwise.
-double quadArea(const Space& s)
+// What the samples offer beyond a playable track: a full grid, long lanes, several corners.
+TEST_P(SampleTrack, HasTwentyGridPositionsLongLanesAndFiveCorners)
 {
-    return TriangleArea(s.Vtx[1].X, s.Vtx[1].Y, s.Vtx[2].X, s.Vtx[2].Y, s.Vtx[3].X, s.Vtx[3].Y) +
-           TriangleArea(s.Vtx[1].X, s.Vtx[1].Y, s.Vtx[3].X, s.Vtx[3].Y, s.Vtx[4].X, s.Vtx[4].Y);
-}
-
-class PlayabilityTest : public ::testing::TestWithParam<SampleCase> {
-protected:
-    void SetUp() override
-    {
-        bytes_ = readFileBytes(test::dataPath(std::string("Tracks/") + GetParam().file)).value_or("");
-        ASSERT_FALSE(bytes_.empty());
-        race_.Rules = RuleTable::defaults();
-        race_.Rules.set(RuleKey::FinishNose, GetParam().finishNose);
-        load_ = RaceTrackLoader::readRaceTrack(race_, bytes_);
-        ASSERT_TRUE(load_.loaded()) << load_.problem;   // the pit joins completed too
-    }
-    const TrackModel& track() const { return race_.Track; }
-    bool isRacingCode(int code) const
-    {
-        return track().isValidCode(code) && isRacingLane(track().Lanes[static_cast<std::size_t>(laneOf(code))]);
-    }
-    const Lane& lane(int index) const { return track().Lanes[static_cast<std::size_t>(index)]; }
-
-    std::string bytes_;
-    RaceState race_;
-    RaceTrackLoad load_;
-};
-
-TEST_P(PlayabilityTest, EveryLinkAndGridCodeNamesASpace)
-{
-    for (const Lane& l : track().Lanes)
-        for (const Space& s : l.Spaces) {
-            for (int c : s.Nxt) EXPECT_TRUE(c == NoSpace || track().isValidCode(c)) << l.Name << " " << c;
-            for (int c : s.Adj) EXPECT_TRUE(c == NoSpace || track().isValidCode(c)) << l.Name << " " << c;
-        }
-    std::set<int> grid;
-    for (int p = 1; p <= 20; ++p) {
-        const int code = track().StartPositions[static_cast<std::size_t>(p)];
-        EXPECT_TRUE(isRacingCode(code)) << "grid position " << p;
-        grid.insert(code);
-    }
-    EXPECT_EQ(grid.size(), 20u);
-    EXPECT_EQ(ReadStartPositionCount(test::dataPath(std::string("Tracks/") + GetParam().file)), 20);
-}
-
-TEST_P(PlayabilityTest, RacingLanesRiseFromTheFinishAndTheirCornersExist)
-{
-    for (const Lane& l : track().Lanes) {
-        if (!isRacingLane(l)) continue;
-        SCOPED_TRACE(l.Name);
-        const auto& s = l.Spaces;
-        ASSERT_GT(s.size(), 20u);
-        for (std::size_t i = 1; i < s.size(); ++i) EXPECT_LT(s[i - 1].LanePosition, s[i].LanePosition) << i;
-        // With "Entire Car" the record the file gave space 0 is the lane's last.
-        const Space& line = GetParam().finishNose == FinishEntireCarValue ? s.back() : s.front();
-        EXPECT_TRUE(SpaceSymbol::isFinishLine(line.Symbol));
-        for (const Space& space : s) {
-            if (space.Segment % 2 == 0) continue;
-            EXPECT_NE(track().cornerOfSegment(space.Segment), nullptr) << "segment " << space.Segment;
-            EXPECT_TRUE(SpaceSymbol::isArrow(space.Symbol));
+    EXPECT_EQ(ReadStartPositionCount(samplePath(GetParam())), 20);
+    for (const int finish : {FinishNoseOfCar, FinishEntireCarValue}) {
+        RaceState race;
+        race.Rules = RuleTable::defaults();
+        race.Rules.set(RuleKey::FinishNose, finish);
+        const RaceTrackLoad load = RaceTrackLoader::readRaceTrack(race, *readFileBytes(samplePath(GetParam())));
+        ASSERT_TRUE(load.loaded()) << load.problem;
+        EXPECT_GE(load.numCorners, 5);
+        for (const Lane& l : race.Track.Lanes) {
+            if (!isRacingLane(l)) continue;
+            EXPECT_GT(l.Spaces.size(), 20u) << l.Name;
         }
     }
-    EXPECT_GE(load_.numCorners, 5);
-    for (const Corner& c : track().Corners) {
-        EXPECT_GE(c.Stops, 1);
-        EXPECT_LE(c.Stops, 3);
-        EXPECT_GE(c.Short, c.Stops) << c.Name;
-    }
 }
 
-TEST_P(PlayabilityTest, PitBoxesAndGaragesArePairedOnce)
+INSTANTIATE_TEST_SUITE_P(Samples, SampleTrack, ::testing::Values("Kestrel Bay.trk", "Millbrook Park.trk"));
+
+// A sample spoiled in one way: the checks name what spoils it.
+struct Spoil {
+    const char* what;
+    std::function<void(TrackModel&)> apply;
+    const char* fault;   // nullptr: still playable
+};
+
+Space& pitExit(TrackModel& m) { return m.Lanes[static_cast<std::size_t>(m.lastLaneNamed("Pit"))].Spaces.back(); }
+Space& pitSpace(TrackModel& m, int i) { return m.Lanes[static_cast<std::size_t>(m.lastLaneNamed("Pit"))].Spaces[static_cast<std::size_t>(i)]; }
+Space& firstBox(TrackModel& m)
 {
-    ASSERT_GE(race_.PitLane, 0);
-    ASSERT_GE(race_.GarageLane, 0);
-    // The link into the higher-numbered lane is Nxt(0).
-    const std::size_t toGarage = race_.GarageLane > race_.PitLane ? 0 : 1;
-    const std::size_t toPit = 1 - toGarage;
-    std::set<int> boxes;
-    for (std::size_t i = 0; i < lane(race_.PitLane).Spaces.size(); ++i) {
-        const Space& box = lane(race_.PitLane).Spaces[i];
-        if (!SpaceSymbol::isPitBox(box.Symbol)) continue;
-        EXPECT_TRUE(boxes.insert(box.Symbol).second) << "box " << box.Symbol << " twice";
-        const Space* garage = track().spaceAt(box.Nxt[toGarage]);
-        ASSERT_NE(garage, nullptr) << "box " << box.Symbol;
-        EXPECT_EQ(laneOf(box.Nxt[toGarage]), race_.GarageLane);
-        EXPECT_EQ(garage->Symbol, box.Symbol + 10);
-        EXPECT_EQ(garage->Nxt[toPit], makeCode(race_.PitLane, static_cast<int>(i)));
-        EXPECT_EQ(garage->Nxt[toGarage], NoSpace);
-        EXPECT_EQ(box.Nxt[toPit], NoSpace);
-    }
-    EXPECT_EQ(boxes.size(), 10u);
-    std::set<int> garages;
-    for (const Space& g : lane(race_.GarageLane).Spaces)
-        if (SpaceSymbol::isGarage(g.Symbol)) garages.insert(g.Symbol);
-    EXPECT_EQ(garages.size(), 10u);
+    for (Space& s : m.Lanes[static_cast<std::size_t>(m.lastLaneNamed("Pit"))].Spaces)
+        if (s.Symbol == 30) return s;
+    throw std::logic_error("no box 30");
 }
-
-TEST_P(PlayabilityTest, PitLaneLeavesBeforeTheLineAndRejoinsAfterIt)
+Space& firstCornerSpace(TrackModel& m)
 {
-    const auto& pit = lane(race_.PitLane).Spaces;
-    const int entry = makeCode(race_.PitLane, 0);
-    int entries = 0;
-    for (const Lane& l : track().Lanes)
-        if (isRacingLane(l))
-            for (const Space& s : l.Spaces) entries += (s.Nxt[0] == entry) + (s.Nxt[1] == entry);
-    EXPECT_EQ(entries, 1);
-    for (int c : {pit.front().Adj[0], pit.front().Adj[1], pit.back().Nxt[0], pit.back().Nxt[1]}) {
-        ASSERT_TRUE(isRacingCode(c)) << c;
-    }
-    // The racing spaces at the entry lie before the line (high indexes), those at the exit after it.
-    const int laneSize = static_cast<int>(lane(laneOf(pit.front().Adj[1])).Spaces.size());
-    EXPECT_GT(spaceOf(pit.front().Adj[1]), laneSize / 2);
-    EXPECT_LT(spaceOf(pit.back().Nxt[0]), laneSize / 2);
-    // The joined end spaces still run clockwise (a wedge, never a crossed shape).
-    EXPECT_GE(quadArea(pit.front()), 0.0);
-    EXPECT_GE(quadArea(pit.back()), 0.0);
+    for (Space& s : m.Lanes[0].Spaces)
+        if (s.Segment % 2 == 1) return s;
+    throw std::logic_error("no corner space");
 }
 
-TEST_P(PlayabilityTest, TheDesignerKeepsTheLaneOrder)
+class SpoiledSample : public ::testing::TestWithParam<Spoil> {};
+
+TEST_P(SpoiledSample, IsReportedByWhatSpoilsIt)
 {
     TrackModel model;
-    ASSERT_TRUE(TrackFileParser(model).parseBytes(bytes_).complete());
-    const TrackModel before = model;
-    const auto order = NormalizeLaneOrder(model);
-    ASSERT_TRUE(order.has_value());
-    EXPECT_EQ(model, before);
+    ASSERT_TRUE(TrackFileParser(model).parseFile(samplePath("Kestrel Bay.trk")).complete());
+    GetParam().apply(model);
+    const auto faults = test::playabilityFaults(writeTrackFile(model, {"2026-01-01", "12:00:00"}, "1.0"));
+    if (GetParam().fault == nullptr) EXPECT_THAT(faults, IsEmpty());
+    else EXPECT_THAT(faults, Contains(HasSubstr(GetParam().fault)));
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleTracks, PlayabilityTest,
-                         ::testing::Values(SampleCase{"Kestrel Bay.trk", FinishNoseOfCar},
-                                           SampleCase{"Kestrel Bay.trk", FinishEntireCarValue},
-                                           SampleCase{"Millbrook Park.trk", FinishNoseOfCar},
-                                           SampleCase{"Millbrook Park.trk", FinishEntireCarValue}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Spoils, SpoiledSample,
+    ::testing::Values(
+        Spoil{"OneExitLink", [](TrackModel& m) { pitExit(m).Nxt[0] = NoSpace; }, nullptr},
+        Spoil{"NoExitLink", [](TrackModel& m) { pitExit(m).Nxt = {NoSpace, NoSpace}; }, "no exit link"},
+        Spoil{"ExitIntoThePit", [](TrackModel& m) { pitExit(m).Nxt[1] = makeCode(m.lastLaneNamed("Pit"), 0); },
+              "no racing space"},
+        Spoil{"EntryBesideThePit", [](TrackModel& m) { pitSpace(m, 0).Adj[0] = makeCode(m.lastLaneNamed("Pit"), 1); },
+              "no racing space"},
+        Spoil{"BoxPainted", [](TrackModel& m) { firstBox(m).Symbol = 0; }, "9 pit boxes"},
+        Spoil{"BoxUnlinked", [](TrackModel& m) { firstBox(m).Nxt = {NoSpace, NoSpace}; }, "links to no garage"},
+        Spoil{"GridInThePit", [](TrackModel& m) { m.StartPositions[3] = makeCode(m.lastLaneNamed("Pit"), 2); },
+              "grid position 3"},
+        Spoil{"GridGap", [](TrackModel& m) { m.StartPositions[4] = NoSpace; }, "follows an empty one"},
+        Spoil{"GridTwice", [](TrackModel& m) { m.StartPositions[2] = m.StartPositions[1]; }, "repeats"},
+        Spoil{"CornerWithoutArrow", [](TrackModel& m) { firstCornerSpace(m).Symbol = 0; }, "without arrow"},
+        Spoil{"CornerWithoutStops", [](TrackModel& m) { m.Corners[0].Stops = 0; }, "needs 0 stops"},
+        Spoil{"PositionsFalling", [](TrackModel& m) { m.Lanes[0].Spaces[5].LanePosition = -1.0f; }, "does not rise"},
+        Spoil{"NoFinishLine", [](TrackModel& m) { m.Lanes[0].Spaces[0].Symbol = 0; }, "finish line"},
+        Spoil{"LinkIntoNothing", [](TrackModel& m) { m.Lanes[0].Spaces[7].Adj[2] = 9000; }, "names no space"}),
+    [](const ::testing::TestParamInfo<Spoil>& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace tvo
