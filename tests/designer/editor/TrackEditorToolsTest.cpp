@@ -72,6 +72,34 @@ TEST_F(TrackEditorTools, AddCornerPutsTheFootUnderThePressAndTranslateDrawsTheFl
     EXPECT_EQ(c.Name, "Gull Kink");
 }
 
+// The file holds the foot alone; reading it back stands the flag on that foot again.
+TEST_F(TrackEditorTools, SaveAndOpenKeepTheCornerFootAndRebuildItsFlag)
+{
+    cornerEditor.newTrack(false);
+    cornerEditor.state().ViewX = 0;
+    cornerEditor.state().ViewY = 0;
+    cornerEditor.state().ViewZoom = 2.5f;
+    cornerEditor.AddCorner(501, 1003);
+    cornerEditor.TranslateCorner(-7, 11);
+    ASSERT_EQ(cornerEditor.FillCornerArray({"Gull Kink", "2", "8", "5"}), std::nullopt);
+    const Corner saved = cornerEditor.model().Corners.at(0);
+    EXPECT_EQ(saved.Vtx[0], (PointF{193.4f, 412.2f}));
+
+    const auto path = folder / "Corner.trk";
+    dialogs.save(path.string()).open(path.string());
+    cornerEditor.MnuSaveAs();
+    cornerEditor.model().Corners.at(0).Vtx = {};
+    cornerEditor.MnuOpen();
+    ASSERT_EQ(cornerEditor.model().Corners.size(), 1u);
+    const Corner& read = cornerEditor.model().Corners[0];
+    EXPECT_EQ(read, saved);
+    EXPECT_FLOAT_EQ(read.Vtx[1].X, 213.4f);
+    EXPECT_FLOAT_EQ(read.Vtx[1].Y, 162.2f);
+    EXPECT_FLOAT_EQ(read.Vtx[2].X, 373.4f);
+    EXPECT_FLOAT_EQ(read.Vtx[2].Y, 322.2f);
+    EXPECT_EQ(cornerEditor.state().CurrCorner, 0);
+}
+
 TEST_F(TrackEditorTools, DeleteCornerAsksThenKeepsACurrentCornerAndRefillsTheDialog)
 {
     fourCorners();
