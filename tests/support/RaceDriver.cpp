@@ -140,6 +140,10 @@ public:
     RaceOutcome play()
     {
         RaceOutcome outcome;
+        if (!loadFailure_.empty()) {
+            outcome.failure = loadFailure_;
+            return outcome;
+        }
         if (setup_.preRaceLog)
             writePreRaceLog();
         engine_.issue("DRVR 0");
@@ -194,9 +198,14 @@ private:
             switchOptionalRulesOff(race_.Rules);
         race_.RaceClass = sampleClass();
         race_.Game.Laps = setup_.laps;
-        race_.Game.Track = setup_.track;
+        race_.Game.Track = trackNameOf(setup_);
         race_.Game.Class = "OpenWheel.cls";
-        RaceTrackLoader::readRaceTrack(race_, fileBytes("Tracks/" + setup_.track));
+        const std::string bytes = setup_.trackFile.empty() ? fileBytes("Tracks/" + setup_.track)
+                                                           : readFileBytes(setup_.trackFile).value_or("");
+        const RaceTrackLoad load = RaceTrackLoader::readRaceTrack(race_, bytes);
+        if (!load.loaded())
+            loadFailure_ = "the track " + trackPathOf(setup_).string() + " did not load: " +
+                           (load.problem.empty() ? load.parse.reason : load.problem);
         const Car& wear = race_.RaceClass.ClassCar[static_cast<std::size_t>(setup_.laps)];
         for (int i = 0; i < setup_.cars; ++i) {
             Car car;
@@ -424,6 +433,12 @@ private:
             std::filesystem::temp_directory_path() /
             ("tvo-reopen-" + std::to_string(::getpid()) + "-" + std::to_string(setup_.seed));
         std::filesystem::create_directories(folder / "Games");
+        if (!setup_.trackFile.empty()) {
+            // The reader finds the track by name in the Tracks folder beside the games.
+            std::filesystem::create_directories(folder / "Tracks");
+            std::filesystem::copy_file(setup_.trackFile, folder / "Tracks" / trackNameOf(setup_),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         const std::filesystem::path file = folder / "Games" / "reopen.tvo";
         if (!writeFileAtomically(file, writeGameFile(race_, log_.rows)).ok)
             return "could not write the game file";
@@ -533,6 +548,7 @@ private:
     ManualTimerFactory timers_;
     RaceEngine engine_;
     int stuck_ = 0;
+    std::string loadFailure_;
     std::string rollFailure_;
     std::unique_ptr<Race> twin_;
 };
@@ -550,6 +566,16 @@ RaceSetup soakRace(std::uint64_t seed, SoakCheck check)
     setup.roundTripEvery = check == SoakCheck::RoundTrips ? 97 : 0;
     setup.reopenAt = check == SoakCheck::Reopen ? 1 + static_cast<int>((seed * 37) % 400) : 0;
     return setup;
+}
+
+std::filesystem::path trackPathOf(const RaceSetup& setup)
+{
+    return setup.trackFile.empty() ? std::filesystem::path(dataPath("Tracks/" + setup.track)) : setup.trackFile;
+}
+
+std::string trackNameOf(const RaceSetup& setup)
+{
+    return setup.trackFile.empty() ? setup.track : setup.trackFile.filename().string();
 }
 
 RaceOutcome playRace(const RaceSetup& setup)

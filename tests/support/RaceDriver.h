@@ -47,6 +47,8 @@ struct RaceSetup {
     bool preRaceLog = false;
     // Given every game-log row as it is written, the pre-race block included.
     std::function<void(const GameLogRow&)> rowSink;
+    // A track file read in place of data/Tracks/<track>; the game names it by its file name.
+    std::filesystem::path trackFile;
 };
 
 struct RaceOutcome {
@@ -70,13 +72,17 @@ enum class SoakCheck { None, RoundTrips, Reopen };
 // off, and for Reopen a point of saving that depends on the seed.
 RaceSetup soakRace(std::uint64_t seed, SoakCheck check);
 
+// The track the race reads and the name its game files carry.
+std::filesystem::path trackPathOf(const RaceSetup& setup);
+std::string trackNameOf(const RaceSetup& setup);
+
 // Plays a race from the grid rolls to the results through the engine's public operations
 // only, as players at the machine would: choosing an allowed gear, rolling, plotting among
 // the enabled move buttons, spending brake points, stepping back and resetting now and
 // then, answering every question, accepting, and ending each roll pause. After every
 // action it checks that the race can go on (a wait, a running pause or the results), that
 // no car is filed twice, that no wear counter is below 0 and that every car stands on a
-// space or is out of the race.
+// space or is out of the race. A track that does not load fails the race before its start.
 RaceOutcome playRace(const RaceSetup& setup);
 
 } // namespace tvo::test

@@ -1,6 +1,13 @@
+#include "support/FixturePaths.h"
 #include "support/RaceDriver.h"
+#include "track/ItemReader.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace tvo::test {
 namespace {
@@ -27,6 +34,48 @@ TEST(WholeRace, SeededRacesRunCleanToTheResults)
             for (int slot = 0; slot < setup.cars; ++slot)
                 EXPECT_GE(outcome.results[static_cast<std::size_t>(slot)], 0) << setup.track << " slot " << slot;
     }
+}
+
+// A race reads its track from a file of any name, also when it is reopened from its game
+// file; a track file that does not load ends the race before its start.
+TEST(WholeRace, ATrackFileIsRacedUnderItsOwnNameOrFailsTheRace)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("race-track-file-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string bytes = readFileBytes(dataPath("Tracks/Kestrel Bay.trk")).value_or("");
+    const auto write = [&](const std::string& name, const std::string& content) {
+        std::ofstream(folder / name, std::ios::binary) << content;
+        return folder / name;
+    };
+    RaceSetup byName;
+    byName.cars = 3;
+    byName.seed = 9;
+    RaceSetup byFile = byName;
+    byFile.trackFile = write("Copied Bay.trk", bytes);
+    byFile.reopenAt = 30;
+    EXPECT_EQ(trackNameOf(byFile), "Copied Bay.trk");
+    const RaceOutcome named = playRace(byName);
+    const RaceOutcome copied = playRace(byFile);
+    EXPECT_TRUE(copied.finished && copied.reopened) << copied.failure;
+    EXPECT_EQ(copied.steps, named.steps);
+
+    const struct {
+        const char* name;
+        std::string content;
+    } broken[] = {{"Half Bay.trk", bytes.substr(0, bytes.size() / 2)}, {"Empty Bay.trk", ""}};
+    for (const auto& track : broken) {
+        RaceSetup setup = byName;
+        setup.trackFile = write(track.name, track.content);
+        const RaceOutcome outcome = playRace(setup);
+        EXPECT_FALSE(outcome.finished) << track.name;
+        EXPECT_EQ(outcome.actions, 0) << track.name;
+        EXPECT_NE(outcome.failure.find("did not load"), std::string::npos) << track.name << ": " << outcome.failure;
+    }
+    RaceSetup missing = byName;
+    missing.trackFile = folder / "Nowhere.trk";
+    EXPECT_NE(playRace(missing).failure.find("Nowhere.trk did not load"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 // A game saved and opened again at any moment goes on exactly as the one that was saved.
