@@ -18,13 +18,13 @@ int buttonMask(Qt::MouseButtons buttons)
            (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
+} // namespace
+
 int shiftMask(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
-
-} // namespace
 
 QtVekMouse::QtVekMouse(QWidget& area, TrackEditor& editor) : QObject(&area), area_(area), editor_(editor)
 {

@@ -10,6 +10,9 @@ namespace tvo {
 
 class TrackEditor;
 
+// The modifiers as the editor's handlers take them: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftMask(Qt::KeyboardModifiers modifiers);
+
 // The designer's drawing-area mouse: press, move, release and double click reach the editor
 // with the button masks and the position in twips. The double click stands for the second
 // press, so it is no press of its own. It watches the widget's events, so the widget needs

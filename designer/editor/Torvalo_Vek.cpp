@@ -1,5 +1,6 @@
 #include "designer/editor/Torvalo_Vek.h"
 
+#include "designer/editor/QtVekKeyPreview.h"
 #include "designer/editor/QtVekMouse.h"
 #include "designer/editor/Torvalo_VekAbout.h"
 #include "designer/editor/Torvalo_VekCornerProp.h"
@@ -70,6 +71,7 @@ Torvalo_Vek::Torvalo_Vek(Services services, QWidget* parent)
     drawArea_->setPaintHandler([this] { editor_.RefreshView(); });
     setCentralWidget(drawArea_);
     new QtVekMouse(*drawArea_, editor_);
+    new QtVekKeyPreview(*this, editor_);
     editor_.setDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
     buildMenus();
     buildToolbars();

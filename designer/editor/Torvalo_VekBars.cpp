@@ -5,6 +5,7 @@
 #include "designer/tools/StartGridTools.h"
 #include "designer/tools/PolyColors.h"
 #include "pictures/Pictures.h"
+#include "platform/QtSelectOnFocus.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -241,6 +242,7 @@ void Torvalo_Vek::buildPanel()
     auto* position = new QLineEdit;
     position->setToolTip(QStringLiteral("Current space's \"position\" relative to other spaces"));
     position->setFixedWidth(60);
+    selectAllOnFocus(*position);
     connect(position, &QLineEdit::textChanged, this,
             [this](const QString& text) { editor_.changePosition(text.toStdString()); });
     addPanelControl("SpacePosLblTxt", "Position", "SpacePosTxt", position);

@@ -1,11 +1,12 @@
 #include "designer/editor/Torvalo_VekCornerProp.h"
 
+#include "platform/QtSelectOnFocus.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace tvo {
 
@@ -31,7 +32,7 @@ Torvalo_VekCornerProp::Torvalo_VekCornerProp(QWidget* owner, Accept accept)
         auto* box = new QLineEdit;
         box->setObjectName(arrayName("CornerPropTxt", row));
         box->setFixedWidth(row == 0 ? NameBoxWidth : NumberBoxWidth);
-        box->installEventFilter(this);
+        selectAllOnFocus(*box);
         boxes_[static_cast<std::size_t>(row)] = box;
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1, Qt::AlignLeft);
@@ -67,15 +68,6 @@ void Torvalo_VekCornerProp::okClicked()
     QLineEdit* box = boxes_.at(static_cast<std::size_t>(*refused));
     box->setFocus();
     box->selectAll();
-}
-
-bool Torvalo_VekCornerProp::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click places the cursor after the focus arrives, so the selection follows it.
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 bool Torvalo_VekCornerProp::event(QEvent* event)

@@ -30,7 +30,6 @@ public:
     QPushButton* okButton() const { return ok_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

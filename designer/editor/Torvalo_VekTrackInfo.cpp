@@ -1,18 +1,20 @@
 #include "designer/editor/Torvalo_VekTrackInfo.h"
 
+#include "platform/QtSelectOnFocus.h"
+
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tvo {
 namespace {
+
+constexpr int HeaderBoxWidth = 380;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
@@ -40,7 +42,7 @@ QLineEdit* Torvalo_VekTrackInfo::box(const QString& name)
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(name);
-    edit->installEventFilter(this);
+    selectAllOnFocus(*edit);
     return edit;
 }
 
@@ -56,6 +58,8 @@ QWidget* Torvalo_VekTrackInfo::headerGroup()
     auto* group = new QGroupBox(this);
     auto* form = new QFormLayout(group);
     for (int i = 0; i < 5; ++i) trackInfoTxt_[i] = box(QString("TrackInfoTxt%1").arg(i));
+    // Room for a description of a sentence or two without scrolling.
+    for (QLineEdit* header : trackInfoTxt_) header->setMinimumWidth(HeaderBoxWidth);
     for (int i = 0; i < 3; ++i) trackInfo_[i] = label(QString("TrackInfo%1").arg(i));
     form->addRow("Track Name", trackInfoTxt_[0]);
     form->addRow("Description", trackInfoTxt_[3]);
@@ -140,14 +144,6 @@ std::optional<TrackInfoForm> Torvalo_VekTrackInfo::edit(const TrackInfoForm& for
     trackInfoTxt_[0]->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
     return boxes();
-}
-
-bool Torvalo_VekTrackInfo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tvo

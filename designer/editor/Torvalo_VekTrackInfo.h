@@ -25,9 +25,6 @@ public:
     void fill(const TrackInfoForm& form);
     TrackInfoForm boxes() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLineEdit* box(const QString& name);
     QLabel* label(const QString& name);

@@ -22,6 +22,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -224,7 +225,15 @@ public:
     void ResetSpace(int lane, int space);
     void CycleSpaceCOR();
 
+    // The window's keys, seen before the focused control gets them: the key code and the
+    // modifier mask (1 Shift, 2 Ctrl, 4 Alt). A key released with Shift alone repaints.
+    void KeyDown(int key, int shift);
+    void KeyUp(int key, int shift);
+    // The enabled state the editor last gave a control; false for one it never set.
+    bool isEnabled(std::string_view name) const;
+
 private:
+    void runKey(const struct KeyAction& action);
     bool polyToolbarClick(std::string_view key);
     BackgroundPolygon* currentPolygon();
     bool hasCurrentVertex();
@@ -264,7 +273,7 @@ private:
     // Saves, and keeps the current lane and the primary space on the lanes they named.
     TrackSaveResult writeTrack(const std::filesystem::path& path);
     void followLaneMap(const std::vector<int>& newLaneIndex);
-    void setEnabled(std::string_view name, bool on) { ui_.setControl(name, ControlState::Enabled, on); }
+    void setEnabled(std::string_view name, bool on);
 
     EditorUi& ui_;
     MessageBoxPort& messages_;
@@ -284,6 +293,7 @@ private:
     char decimalSeparator_ = '.';
     std::array<std::string, 5> recentTracks_; // the recent-track items' captions
     bool autoSaveFailureShown_ = false;
+    std::map<std::string, bool, std::less<>> enabled_; // every control's enabled state, as last set
 };
 
 } // namespace tvo
