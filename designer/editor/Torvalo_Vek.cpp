@@ -68,6 +68,9 @@ Torvalo_Vek::Torvalo_Vek(Services services, QWidget* parent)
     setWindowIcon(programIcon(QStringLiteral("TVO_Vek")));
     setMinimumSize(MinimumWidth, MinimumHeight);
     drawArea_->setObjectName(QStringLiteral("DrawArea"));
+    // A click gives the drawing area the keyboard focus, as does every track shown: the
+    // editor's letter keys reach the focused control too and would pick items of a combo.
+    drawArea_->setFocusPolicy(Qt::StrongFocus);
     drawArea_->setPaintHandler([this] { editor_.RefreshView(); });
     setCentralWidget(drawArea_);
     new QtVekMouse(*drawArea_, editor_);
@@ -258,6 +261,7 @@ void Torvalo_Vek::showTrackButtons()
 void Torvalo_Vek::showDrawArea()
 {
     drawArea_->show();
+    drawArea_->setFocus();
     statusBar()->show();
     // The drawing area gets its real size now, before the editor centres the view on it.
     if (layout())

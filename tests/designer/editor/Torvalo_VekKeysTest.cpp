@@ -84,5 +84,21 @@ TEST_F(DesignerKeys, KeysTypedIntoADialogStayThere)
     EXPECT_EQ(current().Symbol, SpaceSymbol::ArrowHeavy);
 }
 
+// The letter keys work on the drawing: a shown track and a click give the drawing area the
+// focus, so that P does not also pick the symbol combo's "Pit lane" item for the current space.
+TEST_F(DesignerKeys, TheDrawingAreaHoldsTheFocusForTheLetterKeys)
+{
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->drawArea());
+    const int symbol = current().Symbol;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+    EXPECT_EQ(editor().state().PrimarySpace, editor().state().CurrLane * 1000 + editor().state().CurrSpace);
+    EXPECT_EQ(current().Symbol, symbol);
+
+    window->panelControl("SpacePropCombo")->setFocus();
+    QTest::mouseClick(window->drawArea(), Qt::LeftButton, {}, window->drawArea()->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), window->drawArea());
+}
+
 } // namespace
 } // namespace tvo
