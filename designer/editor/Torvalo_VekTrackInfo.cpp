@@ -14,7 +14,8 @@
 namespace tvo {
 namespace {
 
-constexpr int HeaderBoxWidth = 380;
+constexpr int HeaderBoxWidth = 590;
+constexpr int WeatherBoxWidth = 48;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
@@ -58,7 +59,7 @@ QWidget* Torvalo_VekTrackInfo::headerGroup()
     auto* group = new QGroupBox(this);
     auto* form = new QFormLayout(group);
     for (int i = 0; i < 5; ++i) trackInfoTxt_[i] = box(QString("TrackInfoTxt%1").arg(i));
-    // Room for a description of a sentence or two without scrolling.
+    // Room for a description of a long sentence without scrolling.
     for (QLineEdit* header : trackInfoTxt_) header->setMinimumWidth(HeaderBoxWidth);
     for (int i = 0; i < 3; ++i) trackInfo_[i] = label(QString("TrackInfo%1").arg(i));
     form->addRow("Track Name", trackInfoTxt_[0]);
@@ -84,8 +85,10 @@ QWidget* Torvalo_VekTrackInfo::weatherGroup()
     }
     for (int i = 0; i < 2; ++i) {
         weatherTxt_[i] = box(QString("WeatherTxt%1").arg(i));
-        grid->addWidget(weatherTxt_[i], 1, 2 * i + 1);
+        weatherTxt_[i]->setFixedWidth(WeatherBoxWidth);
+        grid->addWidget(weatherTxt_[i], 1, 2 * i + 1, Qt::AlignLeft);
     }
+    for (int column = 0; column < 6; ++column) grid->setColumnStretch(column, column % 2);
     weatherLbl_[0]->setText("1 - ");
     connect(weatherTxt_[0], &QLineEdit::textChanged, this, [this](const QString& value) {
         weatherLbl_[1]->setText(text(changeableRangeLabel(value.toStdString())));
@@ -118,7 +121,11 @@ QWidget* Torvalo_VekTrackInfo::statisticsGroup()
 void Torvalo_VekTrackInfo::fill(const TrackInfoForm& form)
 {
     shown_ = form;
-    for (int i = 0; i < 5; ++i) trackInfoTxt_[i]->setText(text(form.TrackInfoTxt[i]));
+    // A text longer than its box shows its start.
+    for (int i = 0; i < 5; ++i) {
+        trackInfoTxt_[i]->setText(text(form.TrackInfoTxt[i]));
+        trackInfoTxt_[i]->setCursorPosition(0);
+    }
     for (int i = 0; i < 3; ++i) trackInfo_[i]->setText(text(form.TrackInfo[i]));
     for (int i = 0; i < 2; ++i) weatherTxt_[i]->setText(text(form.WeatherTxt[i]));
     for (int i = 0; i < 6; ++i) laneInfoLbl_[i]->setText(text(form.LaneInfoLbl[i]));
