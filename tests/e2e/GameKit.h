@@ -41,7 +41,7 @@ struct GameKit {
     {
         if (!window_) {
             window_ = std::make_unique<Torvalo>(ShellPlatform{
-                settings, messages, files, timers, random,
+                settings, messages, *fileDialog, timers, random,
                 Paths(programFolder(), user.path().toStdString(), [](const std::filesystem::path&) { return true; }),
                 &processes, false});
             window_->startUp("");
@@ -58,6 +58,7 @@ struct GameKit {
     MemorySettingsStore settings;
     QtMessageBox messages;
     ScriptedFileDialog files;
+    FileDialogPort* fileDialog = &files; // the window's file dialogs: the script unless a test sets others
     QtTimerFactory timers;
     SystemRandom random;
     RecordingProcessRunner processes;

@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +17,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 namespace tvo::test {
 namespace {
@@ -37,7 +43,7 @@ bool chooseByKeys(QComboBox* combo, const QString& text)
 
 } // namespace
 
-PlayerBot::PlayerBot(QWidget& window, Setup setup) : window_(window), setup_(std::move(setup)), rng_(setup_.seed)
+PlayerBot::PlayerBot(QWidget& window, Setup setup) : window_(&window), setup_(std::move(setup)), rng_(setup_.seed)
 {
     timer_.setInterval(TickMs);
     connect(&timer_, &QTimer::timeout, this, &PlayerBot::tick);
@@ -51,6 +57,31 @@ void PlayerBot::startNewGame()
 
 void PlayerBot::playOn() { timer_.start(); }
 
+void PlayerBot::saveAndExit(const QString& fileName)
+{
+    fileName_ = fileName;
+    errands_ = {[this] { return clickToolbar(QStringLiteral("SaveGame")); },
+                [this] { return chooseMenuItem(QStringLiteral("MnuGame"), QStringLiteral("MnuExit")); }};
+    timer_.start();
+}
+
+void PlayerBot::openRecentAndPlayOn(QWidget& window, int index)
+{
+    window_ = &window;
+    idle_ = 0;
+    errands_ = {[this, index] {
+        return chooseMenuItem(QStringLiteral("MnuGame"), QStringLiteral("MnuRecentGame(%1)").arg(index));
+    }};
+    timer_.start();
+}
+
+void PlayerBot::keepPicture(QWidget& widget, const QString& step)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    const QString name = setup_.pictures + QLatin1Char('-') + step + QStringLiteral(".png");
+    if (widget.grab().save(name)) pictures_ << name;
+}
+
 void PlayerBot::stopAtRound(int round, std::function<void()> hook)
 {
     stopRound_ = round;
@@ -59,13 +90,13 @@ void PlayerBot::stopAtRound(int round, std::function<void()> hook)
 
 template <typename W> W* PlayerBot::shown(const QString& name) const
 {
-    W* widget = window_.findChild<W*>(name);
+    W* widget = window_ ? window_->findChild<W*>(name) : nullptr;
     return widget && widget->isVisible() ? widget : nullptr;
 }
 
 void PlayerBot::tick()
 {
-    if (finished() || !failure_.isEmpty()) return timer_.stop();
+    if (finished() || !failure_.isEmpty() || windowClosed()) return timer_.stop();
     if (pending_) return;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         idle_ = 0;
@@ -95,16 +126,56 @@ void PlayerBot::playWindow()
     if (QApplication::activeModalWidget()) return;
     if (newGameAsked_) {
         newGameAsked_ = false;
-        auto* bar = window_.findChild<QToolBar*>(QStringLiteral("TorvaloToolbar"));
-        QAction* action = window_.findChild<QAction*>(QStringLiteral("NewGame"));
-        QWidget* button = bar && action ? bar->widgetForAction(action) : nullptr;
-        if (!button) failure_ = QStringLiteral("no NewGame button on the toolbar");
-        else click(button);
-    } else if (playTurn()) {
+        clickToolbar(QStringLiteral("NewGame"));
+    } else if (runErrand() || playTurn()) {
         idle_ = 0;
     } else if (++idle_ > IdleTicksAllowed) {
-        failure_ = QStringLiteral("the window waits with nothing to press: ") + window_.windowTitle();
+        failure_ = QStringLiteral("the window waits with nothing to press: ") + window_->windowTitle();
     }
+}
+
+// The next command outside the race; its dialogs are answered while it runs.
+bool PlayerBot::runErrand()
+{
+    if (errands_.empty()) return false;
+    const std::function<bool()> errand = std::move(errands_.front());
+    errands_.pop_front();
+    inErrand_ = true;
+    if (!errand()) errands_.clear();
+    inErrand_ = false;
+    return true;
+}
+
+bool PlayerBot::clickToolbar(const QString& key)
+{
+    auto* bar = window_->findChild<QToolBar*>(QStringLiteral("TorvaloToolbar"));
+    QAction* action = window_->findChild<QAction*>(key);
+    QWidget* button = bar && action ? bar->widgetForAction(action) : nullptr;
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        failure_ = QStringLiteral("no %1 button to press on the toolbar").arg(key);
+        return false;
+    }
+    click(button);
+    return true;
+}
+
+// Opens the menu with a click on its title in the menu bar, then clicks the item.
+bool PlayerBot::chooseMenuItem(const QString& menuName, const QString& itemName)
+{
+    auto* bar = window_->findChild<QMenuBar*>();
+    auto* menu = window_->findChild<QMenu*>(menuName);
+    QAction* item = menu ? menu->findChild<QAction*>(itemName) : nullptr;
+    if (!bar || !item || !item->isVisible() || !item->isEnabled()) {
+        failure_ = QStringLiteral("no %1 to choose in the menu %2").arg(itemName, menuName);
+        return false;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    if (!menu->isVisible()) {
+        failure_ = QStringLiteral("the menu %1 does not open").arg(menuName);
+        return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    return true;
 }
 
 void PlayerBot::answerModal(QWidget& modal)
@@ -112,6 +183,7 @@ void PlayerBot::answerModal(QWidget& modal)
     const QString name = modal.objectName();
     if (name == QLatin1String("Torvalo_NewGame")) return setUpNewGame(modal);
     if (name == QLatin1String("Torvalo_Results")) return readPodium(modal);
+    if (qobject_cast<QFileDialog*>(&modal)) return answerFileDialog(modal);
     if (auto* pits = modal.findChild<QPushButton*>(QStringLiteral("RollStartGridBtn")); pits && pits->isVisible())
         return click(pits);
     if (qobject_cast<QMessageBox*>(&modal)) return answerMessageBox(modal);
@@ -163,7 +235,10 @@ void PlayerBot::answerMessageBox(QWidget& modal)
 {
     auto& box = static_cast<QMessageBox&>(modal);
     texts_ << box.windowTitle() + QStringLiteral(": ") + box.text();
+    // Saving and opening ask nothing and report nothing when they work.
+    if (inErrand_) failure_ = QStringLiteral("a message while saving or opening: ") + texts_.last();
     QAbstractButton* button = box.button(QMessageBox::Ok);
+    if (!button && inErrand_) button = box.button(QMessageBox::No);
     if (!button) button = box.button(rng_() % 2 == 0 ? QMessageBox::Yes : QMessageBox::No);
     if (!button) {
         failure_ = QStringLiteral("a message box without Ok, Yes or No: ") + box.text();
@@ -181,16 +256,30 @@ void PlayerBot::readPodium(QWidget& podium)
     }
     podium_ = names;
     timer_.stop();
-    // On a real screen the podium is kept as a picture beside the test program.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) podium.grab().save(QStringLiteral("e2e-podium.png"));
+    keepPicture(podium, QStringLiteral("podium"));
     click(podium.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+}
+
+// Types the name over the one proposed and presses Enter; with no name to type, Escape.
+void PlayerBot::answerFileDialog(QWidget& dialog)
+{
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name || fileName_.isEmpty()) {
+        failure_ = QStringLiteral("a file dialog with no name to type: ") + dialog.windowTitle();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return;
+    }
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, std::exchange(fileName_, QString()));
+    QTest::keyClick(name, Qt::Key_Return);
 }
 
 bool PlayerBot::playTurn()
 {
     if (stopRound_ > 0) {
-        const QRegularExpressionMatch round = QRegularExpression(QStringLiteral("Round (\\d+)")).match(window_.windowTitle());
-        if (round.hasMatch() && round.captured(1).toInt() >= stopRound_ && shown<QWidget>(QStringLiteral("BigDieFrm"))) {
+        const QRegularExpressionMatch round = QRegularExpression(QStringLiteral("Round (\\d+)")).match(window_->windowTitle());
+        if (round.hasMatch() && round.captured(1).toInt() >= stopRound_ && shown<QWidget>(QStringLiteral("BigDieFrm")) &&
+            !shown<QWidget>(QStringLiteral("DieRollLbl"))) {
             stopRound_ = 0;
             timer_.stop();
             stopHook_();
@@ -236,13 +325,17 @@ int PlayerBot::nextGear()
 }
 
 // A roll: first a right click on the die ends a running pause; when the die is still
-// offered, a gear is chosen by a click on its picture and the die is rolled.
+// offered and shows no roll, a gear is chosen by a click on its picture and the die is
+// rolled. A roll showing waits out its pause: a gear drawn then would be refused, and how
+// many ticks fall in a pause depends on the timers, so the draws would not repeat.
 bool PlayerBot::playDie()
 {
     QWidget* die = shown<QWidget>(QStringLiteral("BigDieImage"));
     if (!die) return false;
     click(die, Qt::RightButton);
-    if (QApplication::activeModalWidget() || !(die = shown<QWidget>(QStringLiteral("BigDieImage")))) return true;
+    if (QApplication::activeModalWidget() || !(die = shown<QWidget>(QStringLiteral("BigDieImage"))) ||
+        shown<QWidget>(QStringLiteral("DieRollLbl")))
+        return true;
     if (QWidget* gear = shown<QWidget>(QStringLiteral("GearImage%1").arg(nextGear()))) click(gear);
     if (!QApplication::activeModalWidget() && (die = shown<QWidget>(QStringLiteral("BigDieImage")))) click(die);
     return true;

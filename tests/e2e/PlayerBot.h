@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <random>
 
-class QWidget;
 
 namespace tvo::test {
 
@@ -26,6 +28,7 @@ public:
         int drivers = 3;
         int topGear = 3; // a careful driver: few tires blown in the corners
         unsigned seed = 1;
+        QString pictures = QStringLiteral("e2e"); // the start of the names of the PNGs kept on a real screen
     };
     PlayerBot(QWidget& window, Setup setup);
 
@@ -33,14 +36,28 @@ public:
     void startNewGame();
     // Plays on the game shown in the window until the podium.
     void playOn();
-    // Stops at the start of the first turn of this round shown in the window's caption
-    // (0: never); the hook runs with no dialog open and no action pending.
+    // Stops at the start of the first turn of this round shown in the window's caption, the
+    // die offered and no roll showing (0: never); the hook runs with no dialog open and no
+    // action pending.
     void stopAtRound(int round, std::function<void()> hook);
+    // Saves the game from the toolbar's SaveGame, typing the name into the file dialog, and
+    // ends the program with Game > Exit; the bot then waits.
+    void saveAndExit(const QString& fileName);
+    // Goes on in another main window: opens the game of Game > "MnuRecentGame(index)" there
+    // and plays it on until the podium.
+    void openRecentAndPlayOn(QWidget& window, int index);
+    // True once the window the bot plays in is closed.
+    bool windowClosed() const { return !window_ || !window_->isVisible(); }
 
     bool finished() const { return !podium_.isEmpty(); }
     const QStringList& podium() const { return podium_; }  // the three names of the podium
     const QStringList& messageTexts() const { return texts_; }
     QString failure() const { return failure_; }
+    // On a real screen: keeps a picture of the widget beside the test program, named after
+    // the setup's pictures and the step.
+    void keepPicture(QWidget& widget, const QString& step);
+    // The names of the PNGs kept, in the order taken (none offscreen).
+    const QStringList& pictures() const { return pictures_; }
 
 private:
     void tick();
@@ -56,8 +73,12 @@ private:
     bool playDie();
     int nextGear();
     template <typename W> W* shown(const QString& name) const;
+    bool runErrand();
+    bool clickToolbar(const QString& key);
+    bool chooseMenuItem(const QString& menu, const QString& item);
+    void answerFileDialog(QWidget& dialog);
 
-    QWidget& window_;
+    QPointer<QWidget> window_;
     Setup setup_;
     std::mt19937 rng_; // gears and answers; the ticks fall between the window's timers
     QTimer timer_;
@@ -67,6 +88,10 @@ private:
     bool newGameAsked_ = false;
     int stopRound_ = 0;
     std::function<void()> stopHook_;
+    std::deque<std::function<bool()>> errands_; // commands outside the race, one a tick
+    bool inErrand_ = false;    // an errand runs: its dialogs are not the race's
+    QString fileName_;         // typed into the next save dialog
+    QStringList pictures_;
     QStringList podium_;
     QStringList texts_;
     QString failure_;
