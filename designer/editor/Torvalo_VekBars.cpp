@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,6 +276,12 @@ void Torvalo_Vek::buildStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("Vek_StatusBar"));
     bar->setSizeGripEnabled(false);
+    // The panels sit close together in a row of their own: with the bar's own spacing the
+    // eleven panels did not fit the window's smallest width and the first ones were cut.
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     for (const PanelSpec& spec : StatusPanels) {
         auto* label = new QLabel(QString::fromUtf8(spec.text));
         label->setObjectName(QString::fromUtf8(spec.key));
@@ -284,9 +291,11 @@ void Torvalo_Vek::buildStatusBar()
         QFont font = label->font();
         font.setPixelSize(11);
         label->setFont(font);
-        bar->addWidget(label);
+        layout->addWidget(label);
         panels_.emplace(spec.key, label);
     }
+    layout->addStretch(1);
+    bar->addWidget(row, 1);
 }
 
 } // namespace tvo
