@@ -95,6 +95,28 @@ void renumber(int& code, const std::vector<int>& newIndex)
     code = makeCode(newIndex[static_cast<std::size_t>(lane)], spaceOf(code));
 }
 
+// True when the link leads into a lane whose order against the space's own lane the move
+// reverses; false for an empty link or one naming no lane.
+bool reversed(int code, int oldLane, const std::vector<int>& newIndex)
+{
+    const int target = laneOf(code);
+    if (code < 0 || target < 0 || target >= static_cast<int>(newIndex.size())) return false;
+    const int newLane = newIndex[static_cast<std::size_t>(oldLane)];
+    return (target > oldLane) != (newIndex[static_cast<std::size_t>(target)] > newLane);
+}
+
+// Nxt(0) leads into the higher lane and Nxt(1) into the lower one: when the move reverses the
+// order of the space's lane and every lane its next links lead into, the two trade slots; the
+// pit exit's then only where that keeps them in ascending order (a single one in Nxt(1)).
+void keepNextSides(Space& s, int oldLane, bool pitExit, const std::vector<int>& newIndex)
+{
+    const bool any = s.Nxt[0] >= 0 || s.Nxt[1] >= 0;
+    const bool all = (s.Nxt[0] < 0 || reversed(s.Nxt[0], oldLane, newIndex)) &&
+                     (s.Nxt[1] < 0 || reversed(s.Nxt[1], oldLane, newIndex));
+    for (int& code : s.Nxt) renumber(code, newIndex);
+    if (any && all && (!pitExit || s.Nxt[0] > s.Nxt[1])) std::swap(s.Nxt[0], s.Nxt[1]);
+}
+
 } // namespace
 
 std::optional<std::vector<int>> NormalizeLaneOrder(TrackModel& model)
@@ -110,9 +132,11 @@ std::optional<std::vector<int>> NormalizeLaneOrder(TrackModel& model)
     for (int old : *order) lanes.push_back(std::move(model.Lanes[static_cast<std::size_t>(old)]));
     model.Lanes = std::move(lanes);
 
-    for (Lane& lane : model.Lanes) {
+    for (std::size_t place = 0; place < model.Lanes.size(); ++place) {
+        Lane& lane = model.Lanes[place];
         for (Space& s : lane.Spaces) {
-            for (int& code : s.Nxt) renumber(code, newIndex);
+            const bool pitExit = lane.Name == "Pit" && &s == &lane.Spaces.back();
+            keepNextSides(s, (*order)[place], pitExit, newIndex);
             for (int& code : s.Adj) renumber(code, newIndex);
         }
     }

@@ -104,6 +104,36 @@ TEST(LaneOrder, RenumbersEveryCodeAndNothingElse)
     EXPECT_EQ(m.Corners.size(), 1u);
 }
 
+// Nxt(0) leads into the higher lane: where the new order reverses a link's direction the
+// two next links trade slots, so that pit boxes and garages, and racing lanes that trade
+// places, still find each other; the pit exit keeps its links in ascending order.
+TEST(LaneOrder, NextLinksKeepTheirSides)
+{
+    {
+        TrackModel m = track({{"Left", 0}, {"Middle", 100}, {"Right", 200}, {"Garages", 500}, {"Pit", 400}}, 2);
+        m.Lanes[4].Spaces[3].Nxt = {-1, makeCode(3, 3)};   // box to garage: into the lower lane
+        m.Lanes[3].Spaces[3].Nxt = {makeCode(4, 3), -1};
+        m.Lanes[1].Spaces[5].Nxt = {makeCode(2, 6), makeCode(0, 6)};
+        ASSERT_TRUE(NormalizeLaneOrder(m));
+        EXPECT_EQ(m.Lanes[3].Spaces[3].Nxt, (std::array<int, 2>{makeCode(4, 3), -1}));   // Pit is lane 3 now
+        EXPECT_EQ(m.Lanes[4].Spaces[3].Nxt, (std::array<int, 2>{-1, makeCode(3, 3)}));
+        EXPECT_EQ(m.Lanes[1].Spaces[5].Nxt, (std::array<int, 2>{makeCode(2, 6), makeCode(0, 6)}));
+    }
+    {
+        TrackModel m = track({{"Right", 0}, {"Middle", 100}, {"Left", 200}, {"Garages", -300}, {"Pit", -200}}, 0);
+        m.Lanes[1].Spaces[5].Nxt = {makeCode(2, 6), makeCode(0, 6)};
+        m.Lanes[4].Spaces[11].Nxt = {-1, makeCode(2, 1)};             // a single exit link
+        m.Lanes[4].Spaces[10].Nxt = {makeCode(2, 2), makeCode(2, 3)}; // not the exit: both reversed
+        ASSERT_TRUE(NormalizeLaneOrder(m));                           // Garages, Pit, Left, Middle, Right
+        EXPECT_EQ(m.Lanes[3].Spaces[5].Nxt, (std::array<int, 2>{makeCode(4, 6), makeCode(2, 6)}));
+        EXPECT_EQ(m.Lanes[1].Spaces[11].Nxt, (std::array<int, 2>{-1, makeCode(2, 1)}));
+        EXPECT_EQ(m.Lanes[1].Spaces[10].Nxt, (std::array<int, 2>{makeCode(2, 3), makeCode(2, 2)}));
+        const TrackModel once = m;
+        ASSERT_TRUE(NormalizeLaneOrder(m));
+        EXPECT_EQ(m, once);
+    }
+}
+
 TEST(LaneOrder, StopsLeaveTheModelUnchanged)
 {
     auto unlinked = [] {
