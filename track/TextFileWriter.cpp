@@ -25,6 +25,8 @@ std::string TextFileWriter::unquotedItem(std::string_view utf8)
     std::string text;
     for (char c : utf8) {
         if (c == '\r' || c == '\n' || c == ',') continue;
+        // The reader skips the blanks before an item: they could not be read back.
+        if (text.empty() && (c == ' ' || c == '\t')) continue;
         text += c;
     }
     if (!text.empty() && text[0] == '"') text[0] = '\'';

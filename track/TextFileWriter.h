@@ -21,7 +21,8 @@ public:
 
     // A text between double quotes: a '"' inside becomes '\'' and CR and LF are dropped.
     static std::string quotedItem(std::string_view utf8);
-    // A text without quotes: commas, CR and LF are dropped and a leading '"' becomes '\''.
+    // A text without quotes: commas, CR, LF and leading blanks are dropped and a leading '"'
+    // becomes '\''.
     static std::string unquotedItem(std::string_view utf8);
 
 private:

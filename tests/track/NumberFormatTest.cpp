@@ -53,14 +53,21 @@ TEST(NumberFormat, TextRepairKeepsItemsReadable)
     EXPECT_EQ(TextFileWriter::quotedItem("The \"Ring\"\r\n"), "\"The 'Ring'\"");
     EXPECT_EQ(TextFileWriter::unquotedItem("1,0\n"), "10");
     EXPECT_EQ(TextFileWriter::unquotedItem("\"x"), "'x");
+    // The reader skips blanks before an item, so the text starts at its first other byte.
+    EXPECT_EQ(TextFileWriter::unquotedItem("\t 1.2 "), "1.2 ");
+    EXPECT_EQ(TextFileWriter::unquotedItem(" \r\n \"x"), "'x");
     EXPECT_EQ(TextFileWriter::quotedItem("Caf\u00E9 \u4E2D"), "\"Caf\xE9 ?\"");
 
     TextFileWriter w;
     w.writeQuotedLine("a \"b\", c");
     w.writeTextLine("Mid,Left");
+    w.writeTextLine("\t7");
+    w.writeTextLine("\t");
     ItemReader r(w.bytes());
     EXPECT_EQ(r.readText(), "a 'b', c");
     EXPECT_EQ(r.readText(), "MidLeft");
+    EXPECT_EQ(r.readText(), "7");
+    EXPECT_EQ(r.readText(), "");
     EXPECT_TRUE(r.atEnd());
 }
 
