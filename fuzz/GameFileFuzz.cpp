@@ -1,11 +1,53 @@
-// The game file reader and the soundness check that decides whether a game opens.
+// A game file opened as the window opens one, on the sample class and tracks: the reader
+// parses it and checks that it can be a game; a sound one is loaded, its last step runs
+// again in a race engine and the pause that step starts plays out. The game is then saved,
+// and the saved bytes must read back sound and with the same steps.
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/ResumedGame.h"
+#include "game/files/GameFileFormat.h"
 #include "game/files/GameFileParser.h"
+#include "game/files/GameFileWriter.h"
+
+namespace {
+
+using namespace tvo;
+
+std::vector<std::string> stepsRead(const std::vector<GameLog::Steps>& rounds)
+{
+    std::vector<std::string> steps;
+    for (const GameLog::Steps& round : rounds)
+        steps.insert(steps.end(), round.begin(), round.end());
+    return steps;
+}
+
+// The steps a save keeps as a file line carries them: no line ends inside, and without the
+// mail steps, which are left out when the file is read.
+std::vector<std::string> stepsSaved(const GameLog& log)
+{
+    std::vector<std::string> steps = stepsToSave(log);
+    std::erase_if(steps, [](const std::string& step) { return step.starts_with(MailSentPrefix); });
+    for (std::string& step : steps)
+        std::erase_if(step, [](char c) { return c == '\r' || c == '\n'; });
+    return steps;
+}
+
+void checkSaveReadsBack(const fuzz::ResumedGame& game)
+{
+    const GameFileStamp stamp{gameVersion, [](double) { return std::string("5/1/2024 12:00:00 PM"); }};
+    const std::string saved = writeGameFile(game.race, game.rows(), stamp);
+    const GameFileContents reread = parseGameFile(saved, Game{}, Snapshot{});
+    if (!gameFileDamage(reread).empty())
+        fuzz::fuzzFault("a saved game reads back damaged");
+    if (stepsRead(reread.rounds) != stepsSaved(game.race.GameLog))
+        fuzz::fuzzFault("a saved game reads back other steps");
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes = tvo::fuzz::bytesOf(data, size);
-    const tvo::GameFileContents contents = parseGameFile(bytes, tvo::Game{}, tvo::Snapshot{});
-    tvo::gameFileDamage(contents);
+    fuzz::ResumedGame game;
+    if (game.open(fuzz::bytesOf(data, size)))
+        checkSaveReadsBack(game);
     return 0;
 }

@@ -110,7 +110,13 @@ GameFileOpenResult GameFileReader::GameFileOpen(RaceState& race, const std::file
         boxes_.MsgBox(gameFileNotFoundText(path.string()), vbOKOnly + vbCritical, GameFileNotFoundTitle);
         return GameFileOpenResult::NotFound;
     }
-    GameFileContents contents = parseGameFile(*bytes, gameAfterReset(race.Game), race.Snapshot);
+    return GameFileOpen(race, path, *bytes);
+}
+
+GameFileOpenResult GameFileReader::GameFileOpen(RaceState& race, const std::filesystem::path& path,
+                                                std::string_view bytes)
+{
+    GameFileContents contents = parseGameFile(bytes, gameAfterReset(race.Game), race.Snapshot);
     warnVersion(contents.versionLine);
     if (const std::string problem = gameFileDamage(contents); !problem.empty()) {
         boxes_.MsgBox(gameFileDamagedText(path.string(), problem), vbOKOnly + vbCritical, GameFileDamagedTitle);

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tvo {
 
@@ -49,6 +50,8 @@ public:
 
     // The caller has set CurrentGameFile to `path`; the reader does not change it.
     GameFileOpenResult GameFileOpen(RaceState& race, const std::filesystem::path& path);
+    // The same for a file whose bytes the caller has read; `path` names it in the messages.
+    GameFileOpenResult GameFileOpen(RaceState& race, const std::filesystem::path& path, std::string_view bytes);
 
 private:
     void warnVersion(const std::string& versionLine);

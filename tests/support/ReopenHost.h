@@ -17,6 +17,10 @@ public:
         engine_.controls().DieLabelVisible = true;
     }
     void resumeLastStep() override { ResumeLastStep(engine_); }
+    void setGameLogRows(std::vector<GameLogRow> fileRows) override { rows = std::move(fileRows); }
+
+    // The file's game-log rows, which the window would show.
+    std::vector<GameLogRow> rows;
 
 private:
     RaceEngine& engine_;

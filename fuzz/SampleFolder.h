@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Paths.h"
+
+#include <filesystem>
+
+namespace tvo::fuzz {
+
+// A program folder of the process's own holding the sample race class and tracks, also
+// under the names "Test.cls" and "Test.trk" that the test games use. Removed at the end of
+// the process.
+class SampleFolder {
+public:
+    SampleFolder();
+    ~SampleFolder();
+    SampleFolder(const SampleFolder&) = delete;
+    SampleFolder& operator=(const SampleFolder&) = delete;
+
+    // The program folder is also the user folder and counts as not writable.
+    Paths paths() const;
+
+private:
+    std::filesystem::path root_;
+};
+
+// The one folder of this process, made on first use.
+const SampleFolder& sampleFolder();
+
+} // namespace tvo::fuzz
