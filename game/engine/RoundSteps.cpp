@@ -9,6 +9,9 @@
 #include "game/files/RunningOrder.h"
 #include "track/LocationCode.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace tvo {
 
 using Type = GameLogEntryType;
@@ -114,16 +117,18 @@ void RoundSteps::placeOnGrid()
     engine_.services().log.FillStartGridGrid();
 }
 
+// A running order from a file is taken only when it holds every car once: any other
+// would list a car twice and leave another out of the race, and no save of it would open.
 void RoundSteps::setPositions(const std::string& text)
 {
     RaceState& race = engine_.race();
-    const std::vector<int> numbers = step::numbersAfterVerb(text);
-    race.Game.Positions.resize(static_cast<std::size_t>(race.carCount()), 0);
-    // A running order from a file only takes car numbers that exist.
-    for (std::size_t i = 0; i < numbers.size() && i < race.Game.Positions.size(); ++i) {
-        if (race.car(numbers[i]))
-            race.Game.Positions[i] = numbers[i];
-    }
+    std::vector<int> numbers = step::numbersAfterVerb(text);
+    std::vector<int> sorted = numbers;
+    std::ranges::sort(sorted);
+    std::vector<int> everyCar(static_cast<std::size_t>(race.carCount()));
+    std::iota(everyCar.begin(), everyCar.end(), 0);
+    if (sorted == everyCar)
+        race.Game.Positions = std::move(numbers);
 }
 
 bool RoundSteps::executeDriver(std::string& text)

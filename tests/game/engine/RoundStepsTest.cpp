@@ -77,6 +77,21 @@ TEST(RoundSteps, HighCarNumbersReadBack)
     EXPECT_EQ(kit.race.Results[19], 12);
 }
 
+// A running order from a file that does not hold every car once leaves the order as it was.
+TEST(RoundSteps, RunningOrderIsTakenOnlyWhenItHoldsEveryCarOnce)
+{
+    EngineKit kit;
+    kit.addCars(3);
+    kit.step("POSN 2 0 1");
+    const std::vector<int> taken{2, 0, 1};
+    EXPECT_EQ(kit.race.Game.Positions, taken);
+    for (const char* bad : {"POSN 0 0 1", "POSN 2 0", "POSN 2 0 1 1", "POSN 2 0 7", "POSN -1 0 1", "POSN"}) {
+        kit.step(bad);
+        EXPECT_EQ(kit.race.Game.Positions, taken) << bad;
+        EXPECT_EQ(kit.steps(0).back(), "POSN 2 0 1") << bad;
+    }
+}
+
 TEST(RoundSteps, GridPlacesCarsInRunningOrder)
 {
     EngineKit kit;
