@@ -164,14 +164,18 @@ private:
         in_.skip();
     }
 
+    // A CR inside a line is dropped, as a save drops it: the steps read are the steps a
+    // save of the game writes, and a line that is the rows' label but for a CR ends them.
     void steps()
     {
         out_.rounds.assign(1, {});
         while (const auto line = in_.next()) {
-            if (*line == GameFileLabel::LogRows) break;
-            if (startsWith(*line, MailSentPrefix)) continue;
-            if (startsWith(*line, "ROUN")) out_.rounds.emplace_back();
-            out_.rounds.back().push_back(cp1252ToUtf8(*line));
+            std::string step = cp1252ToUtf8(*line);
+            std::erase(step, '\r');
+            if (step == GameFileLabel::LogRows) break;
+            if (startsWith(step, MailSentPrefix)) continue;
+            if (startsWith(step, "ROUN")) out_.rounds.emplace_back();
+            out_.rounds.back().push_back(std::move(step));
         }
     }
 

@@ -160,6 +160,21 @@ TEST_F(GameFileReaderTest, FileCutInsideTheStepListsResumesTheLastStepRead)
     EXPECT_EQ(host.calls.back(), "resumeLastStep");
 }
 
+// A save cannot write a CR inside a step, so none is read: the game opened is the game its
+// save holds, also where a CR hid the label that ends the steps.
+TEST_F(GameFileReaderTest, CarriageReturnsInsideStepLinesAreDropped)
+{
+    auto lines = splitLines(goldenBytes());
+    auto cut = std::ranges::find(lines, "MOVE 1   2");
+    lines.erase(cut + 1, lines.end());
+    lines.back() = "MOVE 1\r   2";
+    lines.insert(lines.end(), {"\rGameLog Grid", "0,0,0,0,\"after the steps\""});
+    ASSERT_EQ(open(joinLines(lines)), GameFileOpenResult::Opened);
+    EXPECT_EQ(race.GameLog.step(1, race.CurrStep), "MOVE 1   2");
+    ASSERT_EQ(host.rows.size(), 1u);
+    EXPECT_EQ(host.rows[0].Text, "after the steps");
+}
+
 TEST_F(GameFileReaderTest, UnreadableWearPointsTakeTheClassTemplate)
 {
     auto lines = splitLines(goldenBytes());
