@@ -8,6 +8,8 @@
 #include "game/files/GameFileParser.h"
 #include "game/files/GameFileWriter.h"
 
+#include <cstdio>
+
 namespace {
 
 using namespace tvo;
@@ -31,15 +33,31 @@ std::vector<std::string> stepsSaved(const GameLog& log)
     return steps;
 }
 
+// Names the first step that differs, for the report of the fault.
+void showFirstDifference(const std::vector<std::string>& read, const std::vector<std::string>& saved)
+{
+    std::size_t i = 0;
+    while (i < read.size() && i < saved.size() && read[i] == saved[i])
+        ++i;
+    std::fprintf(stderr, "step %zu of %zu/%zu: read \"%s\", saved \"%s\"\n", i, read.size(), saved.size(),
+                 i < read.size() ? read[i].c_str() : "", i < saved.size() ? saved[i].c_str() : "");
+}
+
 void checkSaveReadsBack(const fuzz::ResumedGame& game)
 {
     const GameFileStamp stamp{gameVersion, [](double) { return std::string("5/1/2024 12:00:00 PM"); }};
-    const std::string saved = writeGameFile(game.race, game.rows(), stamp);
-    const GameFileContents reread = parseGameFile(saved, Game{}, Snapshot{});
-    if (!gameFileDamage(reread).empty())
+    const std::string bytes = writeGameFile(game.race, game.rows(), stamp);
+    const GameFileContents reread = parseGameFile(bytes, Game{}, Snapshot{});
+    if (const std::string damage = gameFileDamage(reread); !damage.empty()) {
+        std::fprintf(stderr, "%s\n", damage.c_str());
         fuzz::fuzzFault("a saved game reads back damaged");
-    if (stepsRead(reread.rounds) != stepsSaved(game.race.GameLog))
+    }
+    const std::vector<std::string> read = stepsRead(reread.rounds);
+    const std::vector<std::string> saved = stepsSaved(game.race.GameLog);
+    if (read != saved) {
+        showFirstDifference(read, saved);
         fuzz::fuzzFault("a saved game reads back other steps");
+    }
 }
 
 } // namespace

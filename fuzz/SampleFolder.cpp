@@ -1,6 +1,7 @@
 #include "fuzz/SampleFolder.h"
 
 #include "platform/AtomicFile.h"
+#include "support/TrackBuilder.h"
 #include "track/TrackFileParser.h"
 #include "track/TrackFileWriter.h"
 
@@ -20,13 +21,18 @@ void copySample(const fs::path& from, const fs::path& folder, const std::string&
 
 // The track without its background polygons: they are only drawn, and leaving them out
 // halves the time each open takes to read the track.
+void writeTrack(const TrackModel& model, const fs::path& folder, const std::string& as)
+{
+    fs::create_directories(folder);
+    writeFileAtomically(folder / as, writeTrackFile(model, {"2024-05-01", "12:00:00"}, designerVersionText()));
+}
+
 void copyTrackWithoutScenery(const fs::path& from, const fs::path& folder, const std::string& as)
 {
     TrackModel model;
     TrackFileParser(model).parseFile(from);
     model.BackgroundPolygons.clear();
-    fs::create_directories(folder);
-    writeFileAtomically(folder / as, writeTrackFile(model, {"2024-05-01", "12:00:00"}, designerVersionText()));
+    writeTrack(model, folder, as);
 }
 
 } // namespace
@@ -39,9 +45,9 @@ SampleFolder::SampleFolder() : root_(fs::temp_directory_path() / ("tvo-fuzz-" + 
     const fs::path other = data / "Tracks" / "Millbrook Park.trk";
     for (const char* name : {"OpenWheel.cls", "Test.cls"})
         copySample(cls, root_ / "Classes", name);
-    for (const char* name : {"Kestrel Bay.trk", "Test.trk"})
-        copyTrackWithoutScenery(track, root_ / "Tracks", name);
+    copyTrackWithoutScenery(track, root_ / "Tracks", track.filename().string());
     copyTrackWithoutScenery(other, root_ / "Tracks", other.filename().string());
+    writeTrack(test::TrackBuilder::threeLane().build(), root_ / "Tracks", "Test.trk");
     fs::create_directories(root_ / "Games");
 }
 

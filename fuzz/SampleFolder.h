@@ -6,9 +6,9 @@
 
 namespace tvo::fuzz {
 
-// A program folder of the process's own holding the sample race class and tracks, also
-// under the names "Test.cls" and "Test.trk" that the test games use. Removed at the end of
-// the process.
+// A program folder of the process's own holding the sample race class and tracks, and
+// the test games' "Test.cls" (the sample class) and "Test.trk" (a small three-lane
+// circuit, quick to load). Removed at the end of the process.
 class SampleFolder {
 public:
     SampleFolder();
