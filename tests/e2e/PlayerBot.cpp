@@ -271,6 +271,7 @@ void PlayerBot::answerFileDialog(QWidget& dialog)
     }
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(name, std::exchange(fileName_, QString()));
+    keepPicture(dialog, QStringLiteral("file-dialog"));
     QTest::keyClick(name, Qt::Key_Return);
 }
 
