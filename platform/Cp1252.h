@@ -26,9 +26,10 @@ inline bool isAscii(std::string_view text)
 // Windows-1252 and holds no line end. Written to check long texts quickly.
 inline bool isPrintableAscii(std::string_view text)
 {
-    bool printable = true;
-    for (const char c : text) printable &= static_cast<unsigned char>(c - ' ') < 0x5F;
-    return printable;
+    // One loop without early exit over unsigned bytes, which the compiler turns into vector code.
+    unsigned char outside = 0;
+    for (const char c : text) outside |= static_cast<unsigned char>(static_cast<unsigned char>(c) - 0x20u) >= 0x5Fu;
+    return outside == 0;
 }
 
 } // namespace tvo

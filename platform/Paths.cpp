@@ -88,33 +88,25 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
-// The one entry of `dir` whose name equals `name` but for letter case; nothing for none or
-// for two or more.
-std::optional<fs::path> onlyEntryIgnoringCase(const fs::path& dir, const std::string& name)
-{
-    std::optional<fs::path> found;
-    std::error_code error;
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-        if (!equalsIgnoringCase(it->path().filename().string(), name)) continue;
-        if (found) return std::nullopt;
-        found = it->path();
-    }
-    return found;
-}
-
 } // namespace
 
 std::optional<fs::path> findFileIn(const fs::path& dir, const fs::path& relative)
 {
-    std::error_code error;
-    if (fs::is_regular_file(dir / relative, error)) return dir / relative;
+    FolderListings listings;
+    return findFileIn(dir, relative, listings);
+}
+
+std::optional<fs::path> findFileIn(const fs::path& dir, const fs::path& relative, FolderListings& listings)
+{
+    if (listings.isFile(dir, relative))
+        return dir / relative;
     fs::path at = dir;
     for (const fs::path& part : relative) {
-        const fs::path exact = at / part;
-        const auto next = fs::exists(exact, error) ? std::optional<fs::path>(exact) : onlyEntryIgnoringCase(at, part.string());
+        auto next = listings.entry(at, part.string());
         if (!next) return std::nullopt;
-        at = *next;
+        at = std::move(*next);
     }
+    std::error_code error;
     return fs::is_regular_file(at, error) ? std::optional<fs::path>(at) : std::nullopt;
 }
 
@@ -183,17 +175,22 @@ std::optional<fs::path> Paths::pathForWriting(DataFolder folder, std::string_vie
 
 std::optional<fs::path> Paths::find(DataFolder folder, std::string_view name, NameRule rule) const
 {
+    FolderListings listings;
+    return find(folder, name, listings, rule);
+}
+
+std::optional<fs::path> Paths::find(DataFolder folder, std::string_view name, FolderListings& listings,
+                                    NameRule rule) const
+{
     const auto relative = confinedName(name, rule);
     if (!relative)
         return std::nullopt;
     const std::vector<fs::path> folders = foldersForReading(folder);
-    for (const fs::path& dir : folders) {
-        std::error_code error;
-        if (fs::is_regular_file(dir / *relative, error))
-            return dir / *relative;
-    }
     for (const fs::path& dir : folders)
-        if (auto file = findFileIn(dir, *relative))
+        if (listings.isFile(dir, *relative))
+            return dir / *relative;
+    for (const fs::path& dir : folders)
+        if (auto file = findFileIn(dir, *relative, listings))
             return file;
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderListings.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -44,6 +46,9 @@ std::optional<std::filesystem::path> confinedName(std::string_view name, NameRul
 // part matches two entries that differ only in case.
 std::optional<std::filesystem::path> findFileIn(const std::filesystem::path& dir,
                                                 const std::filesystem::path& relative);
+// The same, with the folders read through `listings`, which keeps them for later look-ups.
+std::optional<std::filesystem::path> findFileIn(const std::filesystem::path& dir,
+                                                const std::filesystem::path& relative, FolderListings& listings);
 
 // The data folders Games, Tracks, Teams and Classes. They lie beside the program; when the
 // program's folder cannot be written (an installed program), files are written to the
@@ -73,6 +78,10 @@ public:
     // The first existing file of that name in the reading folders, else the first found
     // there ignoring letter case (findFileIn), or nothing.
     std::optional<std::filesystem::path> find(DataFolder folder, std::string_view name,
+                                              NameRule rule = NameRule::BareName) const;
+    // The same for one of many names: the folders are read through `listings` and kept there,
+    // so that names not found as spelled cost no further reading of the folders.
+    std::optional<std::filesystem::path> find(DataFolder folder, std::string_view name, FolderListings& listings,
                                               NameRule rule = NameRule::BareName) const;
     // Names of the files with this extension (".trk"; any letter case) in both folders, each
     // once, sorted.

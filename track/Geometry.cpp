@@ -9,36 +9,40 @@ constexpr double Pi = 3.14159265358979;
 
 float radians(int angle) { return static_cast<float>(angle * (Pi / 180.0)); }
 
-struct Turn {
-    double bracketX;
-    double bracketY;
-};
-
-Turn turn(float x, float y, int angle, float cx, float cy)
-{
-    const double a = radians(angle);
-    const double dx = static_cast<float>(static_cast<double>(x) - cx);
-    const double dy = static_cast<float>(static_cast<double>(y) - cy);
-    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
-}
-
 } // namespace
 
-double RotateX(float x, float y, int angle, float cx, float cy)
+AngleTurn::AngleTurn(int angle)
 {
-    return cx + turn(x, y, angle, cx, cy).bracketX;
+    const double a = radians(angle);
+    cos_ = std::cos(a);
+    sin_ = std::sin(a);
 }
 
-double RotateY(float x, float y, int angle, float cx, float cy)
+// The offsets from the centre are rounded to float before the turn.
+double AngleTurn::x(float px, float py, float cx, float cy) const
 {
-    return cy + turn(x, y, angle, cx, cy).bracketY;
+    const double dx = static_cast<float>(static_cast<double>(px) - cx);
+    const double dy = static_cast<float>(static_cast<double>(py) - cy);
+    return cx + (dx * cos_ - dy * sin_);
 }
+
+double AngleTurn::y(float px, float py, float cx, float cy) const
+{
+    const double dx = static_cast<float>(static_cast<double>(px) - cx);
+    const double dy = static_cast<float>(static_cast<double>(py) - cy);
+    return cy + (dx * sin_ + dy * cos_);
+}
+
+double RotateX(float x, float y, int angle, float cx, float cy) { return AngleTurn(angle).x(x, y, cx, cy); }
+
+double RotateY(float x, float y, int angle, float cx, float cy) { return AngleTurn(angle).y(x, y, cx, cy); }
 
 void RotatePoint(float& x, float& y, int angle, float cx, float cy)
 {
-    const Turn t = turn(x, y, angle, cx, cy);
-    x = static_cast<float>(cx + t.bracketX);
-    y = static_cast<float>(cy + t.bracketY);
+    const AngleTurn turn(angle);
+    const float turnedX = static_cast<float>(turn.x(x, y, cx, cy));
+    y = static_cast<float>(turn.y(x, y, cx, cy));
+    x = turnedX;
 }
 
 double TriangleArea(double x1, double y1, double x2, double y2, double x3, double y3)

@@ -13,6 +13,20 @@ double RotateX(float x, float y, int angle, float cx, float cy);
 double RotateY(float x, float y, int angle, float cx, float cy);
 // Turns (x, y) in place about (cx, cy); both results are computed from the point as given.
 void RotatePoint(float& x, float& y, int angle, float cx, float cy);
+
+// A turn by `angle` whole degrees for many points: the same results as RotateX and RotateY,
+// the sine and cosine computed once.
+class AngleTurn {
+public:
+    explicit AngleTurn(int angle);
+    double x(float px, float py, float cx, float cy) const;
+    double y(float px, float py, float cx, float cy) const;
+
+private:
+    double cos_;
+    double sin_;
+};
+
 // Signed area: positive when the points run clockwise on the screen, 0 when collinear.
 double TriangleArea(double x1, double y1, double x2, double y2, double x3, double y3);
 // True when (px, py) lies strictly inside the quad whose corners run clockwise on the screen.

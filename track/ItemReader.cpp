@@ -3,10 +3,12 @@
 #include "platform/Cp1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 
 namespace tvo {
@@ -15,6 +17,36 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// A comma, blank or line end: what ends a number. All lie at or below ',', and the characters
+// of numbers (but '+') above it, so one comparison settles most characters.
+bool endsNumber(char c) { return static_cast<unsigned char>(c) <= ',' && (c == ',' || isBlank(c) || isLineEnd(c)); }
+
+// The first position at or after `pos` that holds no blank. The files pad their values with
+// runs of spaces to fixed columns, so spaces are skipped eight at a time.
+std::size_t skipBlanks(const char* data, std::size_t pos, std::size_t size)
+{
+    constexpr std::uint64_t Spaces = 0x2020202020202020u;
+    for (;;) {
+        if (size - pos >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + pos, 8);
+            const std::uint64_t other = word ^ Spaces;
+            if (other == 0) {
+                pos += 8;
+                continue;
+            }
+            // Little endian: the lowest set bit lies in the first byte that is no space.
+            if constexpr (std::endian::native == std::endian::little)
+                pos += static_cast<std::size_t>(std::countr_zero(other)) / 8;
+            else
+                while (data[pos] == ' ') ++pos;
+        } else {
+            while (pos < size && data[pos] == ' ') ++pos;
+        }
+        if (pos >= size || data[pos] != '\t') return pos;
+        ++pos;
+    }
+}
 
 // Length of the number at the start of `s` (0 when none): [+-] digits [. digits] [E [+-] digits].
 std::size_t numberLength(std::string_view s)
@@ -129,9 +161,7 @@ template <class T> std::optional<T> ItemReader::fail(ItemError e)
 bool ItemReader::startItem()
 {
     error_ = ItemError::None;
-    const char* data = bytes_.data();
-    const std::size_t size = bytes_.size();
-    while (pos_ < size && isBlank(data[pos_])) ++pos_;
+    pos_ = skipBlanks(bytes_.data(), pos_, bytes_.size());
     itemStart_ = pos_;
     if (pos_ >= bytes_.size()) {
         error_ = ItemError::PastEnd;
@@ -145,7 +175,7 @@ void ItemReader::endItem()
 {
     const std::size_t size = bytes_.size();
     const char* data = bytes_.data();
-    while (pos_ < size && isBlank(data[pos_])) ++pos_;
+    pos_ = skipBlanks(data, pos_, size);
     if (pos_ >= size) return;
     if (data[pos_] == ',' || data[pos_] == '\n') {
         ++pos_;
@@ -194,7 +224,7 @@ std::string_view ItemReader::numberToken()
     const char* data = bytes_.data();
     const std::size_t size = bytes_.size();
     const std::size_t start = pos_;
-    while (pos_ < size && data[pos_] != ',' && !isBlank(data[pos_]) && !isLineEnd(data[pos_])) ++pos_;
+    while (pos_ < size && !endsNumber(data[pos_])) ++pos_;
     const std::string_view token(data + start, pos_ - start);
     endItem();
     return token;
@@ -268,7 +298,7 @@ std::optional<Item> ItemReader::readUntyped()
         return item;
     }
     std::size_t end = pos_;
-    while (end < bytes_.size() && bytes_[end] != ',' && !isBlank(bytes_[end]) && !isLineEnd(bytes_[end])) ++end;
+    while (end < bytes_.size() && !endsNumber(bytes_[end])) ++end;
     const std::string_view token(bytes_.data() + pos_, end - pos_);
     if (formsNumber(token)) {
         const std::optional<double> v = valueOf(token);

@@ -15,12 +15,12 @@ std::array<PointF, 4> calcSpaceCorners(PointF centre, int rotation, float scale)
     const float right = static_cast<float>(cy + SpaceHalfWidth);
     const PointF unturned[4] = {{rear, left}, {front, left}, {front, right}, {rear, right}};
 
+    const AngleTurn turn(rotation);
     std::array<PointF, 4> corners{};
     for (int i = 0; i < 4; ++i) {
         const PointF p = unturned[i];
-        corners[static_cast<std::size_t>(i)] = {
-            static_cast<float>(RotateX(p.X, p.Y, rotation, centre.X, centre.Y)),
-            static_cast<float>(RotateY(p.X, p.Y, rotation, centre.X, centre.Y))};
+        corners[static_cast<std::size_t>(i)] = {static_cast<float>(turn.x(p.X, p.Y, centre.X, centre.Y)),
+                                                static_cast<float>(turn.y(p.X, p.Y, centre.X, centre.Y))};
     }
     return corners;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace tvo {
 
@@ -20,6 +21,8 @@ bool endsWith(std::string_view text, std::string_view tail)
 }
 
 bool startsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isSavedStep(const GameLog::Steps& steps, std::size_t i, bool lastRound)
 {
@@ -105,31 +108,54 @@ std::string formatRowLine(const GameLogRow& row)
     return line;
 }
 
+namespace {
+
+// Writes `bytes` at `out`; returns the end.
+char* put(char* out, std::string_view bytes)
+{
+    std::memcpy(out, bytes.data(), bytes.size());
+    return out + bytes.size();
+}
+
+char* putNumber(char* out, std::int32_t value) { return std::to_chars(out, out + 11, value).ptr; }
+
+// The text of a row in CP1252 without CR or LF, written at `out`; returns the end. CP1252
+// never needs more bytes than UTF-8.
+char* putRowText(char* out, std::string_view text)
+{
+    if (isPrintableAscii(text)) return put(out, text);
+    const std::string bytes = utf8ToCp1252(text);
+    return std::remove_copy_if(bytes.begin(), bytes.end(), out, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+} // namespace
+
+std::size_t rowLineBound(const GameLogRow& row)
+{
+    constexpr std::size_t Number = 11;     // "-2147483648"
+    constexpr std::size_t Punctuation = 8; // ",", ",-1,", ",\"" and "\""
+    return (row.EntryTypeText ? row.EntryTypeText->size() : Number) + (row.IconText ? row.IconText->size() : Number) +
+           Punctuation + Number + row.Text.size();
+}
+
+char* writeRowLine(char* out, const GameLogRow& row)
+{
+    out = row.EntryTypeText ? put(out, *row.EntryTypeText) : putNumber(out, static_cast<int>(row.EntryType));
+    *out++ = ',';
+    out = row.IconText ? put(out, *row.IconText) : putNumber(out, static_cast<int>(row.IconNumber));
+    out = put(out, row.CellFontBold ? ",-1," : ",0,");
+    out = putNumber(out, static_cast<std::int32_t>(row.CellForeColor));
+    out = put(out, ",\"");
+    out = putRowText(out, row.Text);
+    *out++ = '"';
+    return out;
+}
+
 void appendRowLine(std::string& out, const GameLogRow& row)
 {
-    auto number = [&out](long long value) {
-        char digits[24];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    };
-    if (row.EntryTypeText) out += *row.EntryTypeText;
-    else number(static_cast<int>(row.EntryType));
-    out += ',';
-    if (row.IconText) out += *row.IconText;
-    else number(static_cast<int>(row.IconNumber));
-    out += row.CellFontBold ? ",-1," : ",0,";
-    number(static_cast<std::int32_t>(row.CellForeColor));
-    out += ",\"";
     const std::size_t start = out.size();
-    if (isPrintableAscii(row.Text)) {
-        out += row.Text;
-    } else {
-        out += utf8ToCp1252(row.Text);
-        // A CR or LF inside would end the line.
-        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-                                 [](char c) { return c == '\r' || c == '\n'; }),
-                  out.end());
-    }
-    out += '"';
+    out.resize(start + rowLineBound(row));
+    out.resize(static_cast<std::size_t>(writeRowLine(out.data() + start, row) - out.data()));
 }
 
 namespace {
@@ -174,28 +200,26 @@ GameLogRow parseRowLineInGeneral(std::string_view line)
 
 // The four numbers before the text in the form the writer gives them ("18,18,0,255,"):
 // plain digits with an optional minus, no blanks, no leading zeros, each in its range.
-// Nothing for any other form, which the general reading takes.
-std::optional<std::array<long long, 4>> plainRowNumbers(std::string_view numbers)
+// False for any other form, which the general reading takes.
+bool plainRowNumbers(std::string_view numbers, std::array<long long, 4>& values)
 {
     static constexpr long long Lo[] = {-32768, -32768, -32768, -2147483648LL};
     static constexpr long long Hi[] = {32767, 32767, 32767, 4294967295LL};
-    std::array<long long, 4> values{};
-    std::size_t i = 0;
+    const char* at = numbers.data();
+    const char* const end = at + numbers.size();
     for (std::size_t f = 0; f < values.size(); ++f) {
-        const bool negative = i < numbers.size() && numbers[i] == '-';
-        if (negative) ++i;
-        const std::size_t start = i;
+        const bool negative = at < end && *at == '-';
+        if (negative) ++at;
+        const char* const start = at;
         long long v = 0;
-        while (i < numbers.size() && i - start < 11 && numbers[i] >= '0' && numbers[i] <= '9') v = v * 10 + (numbers[i++] - '0');
-        const std::size_t digits = i - start;
-        if (digits == 0 || i >= numbers.size() || numbers[i] != ',' || (numbers[start] == '0' && (digits > 1 || negative)))
-            return std::nullopt;
+        while (at < end && at - start < 11 && isDigit(*at)) v = v * 10 + (*at++ - '0');
+        const auto digits = at - start;
+        if (digits == 0 || at >= end || *at != ',' || (*start == '0' && (digits > 1 || negative))) return false;
         values[f] = negative ? -v : v;
-        if (values[f] < Lo[f] || values[f] > Hi[f]) return std::nullopt;
-        ++i;
+        if (values[f] < Lo[f] || values[f] > Hi[f]) return false;
+        ++at;
     }
-    if (i != numbers.size()) return std::nullopt;
-    return values;
+    return at == end;
 }
 
 void applyRowNumbers(GameLogRow& row, const std::array<long long, 4>& v)
@@ -215,9 +239,10 @@ GameLogRow parseRowLine(std::string_view line)
 {
     GameLogRow row;
     const std::size_t firstQuote = line.find('"');
+    std::array<long long, 4> numbers{};
     if (firstQuote != std::string_view::npos) {
-        if (const auto numbers = plainRowNumbers(line.substr(0, firstQuote))) {
-            applyRowNumbers(row, *numbers);
+        if (plainRowNumbers(line.substr(0, firstQuote), numbers)) {
+            applyRowNumbers(row, numbers);
             const std::size_t lastQuote = line.rfind('"');
             row.Text = cp1252ToUtf8(lastQuote > firstQuote ? line.substr(firstQuote + 1, lastQuote - firstQuote - 1)
                                                            : line.substr(firstQuote + 1));

@@ -49,6 +49,9 @@ bool rowIsSaved(const GameLogRow& row);
 std::string formatRowLine(const GameLogRow& row);
 // The same line appended to `out`.
 void appendRowLine(std::string& out, const GameLogRow& row);
+// The same line written at `out`, which has room for rowLineBound(row) bytes; returns the end.
+std::size_t rowLineBound(const GameLogRow& row);
+char* writeRowLine(char* out, const GameLogRow& row);
 // Reads a row line: four comma-separated numbers, then the text between the first and the
 // last double quote, so that commas and quotes inside the text survive. A number that
 // cannot be read keeps the row's default; an unknown entry type shows always, an unknown

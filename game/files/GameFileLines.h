@@ -17,6 +17,8 @@ public:
     explicit GameFileLines(std::string_view bytes) : bytes_(bytes) {}
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
+    // How many lines the reads have left (a last line without its line end counts).
+    std::size_t linesLeft() const;
     // The next line's bytes (CP1252), without its line end.
     std::optional<std::string_view> next();
     // The next line as UTF-8 text.

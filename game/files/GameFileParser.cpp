@@ -171,16 +171,24 @@ private:
         out_.rounds.assign(1, {});
         while (const auto line = in_.next()) {
             std::string step = cp1252ToUtf8(*line);
-            std::erase(step, '\r');
+            if (step.find('\r') != std::string::npos) std::erase(step, '\r');
             if (step == GameFileLabel::LogRows) break;
             if (startsWith(step, MailSentPrefix)) continue;
-            if (startsWith(step, "ROUN")) out_.rounds.emplace_back();
+            if (startsWith(step, "ROUN")) {
+                // Rounds of a race are much alike: room for as many steps as the last one had.
+                const std::size_t previous = out_.rounds.back().size();
+                out_.rounds.emplace_back().reserve(previous);
+            }
             out_.rounds.back().push_back(std::move(step));
         }
     }
 
     void rows()
     {
+        // Every line left is a row: room for them all at once, up to twice the rows of a
+        // long race (a larger file still reads, the list growing as it goes).
+        constexpr std::size_t MostRowsReserved = 1u << 16;
+        out_.rows.reserve(std::min(in_.linesLeft(), MostRowsReserved));
         while (const auto line = in_.next()) out_.rows.push_back(parseRowLine(*line));
         if (!out_.rows.empty() && out_.rows.back().Text.empty()) out_.rows.pop_back();
     }

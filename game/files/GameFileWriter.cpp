@@ -7,26 +7,24 @@
 #include "track/NumberFormat.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tvo {
 
 namespace {
 
-// Collects the file's lines, each ended by CR LF.
+// Collects the file's lines, each ended by CR LF, in one buffer written through a cursor.
 class GameFileLinesOut {
 public:
-    explicit GameFileLinesOut(std::size_t expected) { bytes_.reserve(expected); }
+    explicit GameFileLinesOut(std::size_t expected) { bytes_.resize(expected); }
 
     void line(std::string_view bytes)
     {
-        bytes_ += bytes;
-        bytes_ += "\r\n";
+        char* out = room(bytes.size() + 2);
+        std::memcpy(out, bytes.data(), bytes.size());
+        lineEnd(out + bytes.size());
     }
-    void rowLine(const GameLogRow& row)
-    {
-        appendRowLine(bytes_, row);
-        bytes_ += "\r\n";
-    }
+    void rowLine(const GameLogRow& row) { lineEnd(writeRowLine(room(rowLineBound(row) + 2), row)); }
     // A text as held, in CP1252; a CR or LF inside would end the line and is dropped.
     void text(std::string_view utf8)
     {
@@ -40,10 +38,29 @@ public:
     void flag(bool value) { whole(value ? -1 : 0); }
     void real(float value) { line(formatReal(static_cast<double>(value))); }
 
-    std::string take() { return std::move(bytes_); }
+    std::string take()
+    {
+        bytes_.resize(size_);
+        return std::move(bytes_);
+    }
 
 private:
+    // Where the next `count` bytes go; the buffer grows when they do not fit.
+    char* room(std::size_t count)
+    {
+        if (bytes_.size() - size_ < count) bytes_.resize(std::max(2 * bytes_.size(), size_ + count));
+        return bytes_.data() + size_;
+    }
+    // Ends the line whose bytes run up to `end`.
+    void lineEnd(char* end)
+    {
+        end[0] = '\r';
+        end[1] = '\n';
+        size_ = static_cast<std::size_t>(end + 2 - bytes_.data());
+    }
+
     std::string bytes_;
+    std::size_t size_ = 0;
 };
 
 template <class T> T lapValue(const std::vector<T>& values, int lap)

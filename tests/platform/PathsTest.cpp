@@ -165,6 +165,42 @@ TEST(Paths, ANameOfAnotherLetterCaseFindsTheOneFileThatDiffersOnlyInCase)
               dir.path() / "Teams" / "Red Team" / "Car.bmp");
 }
 
+TEST(Paths, ManyNamesLookedUpThroughSharedListingsFindWhatEachFindsAlone)
+{
+    TemporaryFolder root;
+    const Paths paths(root.path() / "bin", root.path() / "user");
+    writeFile(root.path() / "bin" / "Teams" / "Red.bmp", "program");
+    writeFile(root.path() / "user" / "Teams" / "red.bmp", "user");
+    writeFile(root.path() / "user" / "Teams" / "Blue.bmp", "user");
+    writeFile(root.path() / "bin" / "Teams" / "Cars" / "Green.bmp", "program");
+    writeFile(root.path() / "bin" / "Teams" / "Pair.bmp", "one");
+    writeFile(root.path() / "bin" / "Teams" / "PAIR.bmp", "two");
+    fs::create_directories(root.path() / "bin" / "Teams" / "Folder.bmp");
+    const struct {
+        const char* name;
+        const char* found; // below root, or empty for none
+    } cases[] = {
+        {"missing.bmp", ""},                            // first, so that the folders are listed
+        {"red.bmp", "user/Teams/red.bmp"},              // exact in the second folder beats case in the first
+        {"Blue.bmp", "user/Teams/Blue.bmp"},
+        {"BLUE.BMP", "user/Teams/Blue.bmp"},
+        {"Cars\\Green.bmp", "bin/Teams/Cars/Green.bmp"},
+        {"cars/GREEN.bmp", "bin/Teams/Cars/Green.bmp"},
+        {"pair.bmp", ""},
+        {"PAIR.bmp", "bin/Teams/PAIR.bmp"},
+        {"Folder.bmp", ""},
+        {"folder.bmp", ""},
+    };
+    FolderListings listings;
+    for (const auto& c : cases) {
+        const auto alone = paths.find(DataFolder::Teams, c.name, NameRule::RelativePath);
+        const auto shared = paths.find(DataFolder::Teams, c.name, listings, NameRule::RelativePath);
+        EXPECT_EQ(shared, alone) << c.name;
+        if (*c.found) EXPECT_EQ(shared, root.path() / c.found) << c.name;
+        else EXPECT_FALSE(shared) << c.name;
+    }
+}
+
 TEST(Paths, AWritableProgramFolderIsUsedFirst)
 {
     TemporaryFolder root;

@@ -64,6 +64,24 @@ TEST(ItemReader, NumbersEndAtBlanksAndLineEnds)
     EXPECT_EQ(r.readText(), "Left");           // the number's line end was its own
 }
 
+// Values padded to their columns: runs of blanks of every length, with a tab anywhere in them.
+TEST(ItemReader, BlankRunsOfAnyLengthWithTabsAreSkipped)
+{
+    for (int length = 0; length < 20; ++length) {
+        for (int tab = -1; tab < length; ++tab) {
+            std::string blanks(static_cast<std::size_t>(length), ' ');
+            if (tab >= 0) blanks[static_cast<std::size_t>(tab)] = '\t';
+            ItemReader r(blanks + "7" + blanks + "\r\n" + blanks + "Left" + blanks + ",9" + blanks);
+            const std::string where = "length " + std::to_string(length) + ", tab at " + std::to_string(tab);
+            EXPECT_EQ(r.readInt16(), 7) << where;
+            EXPECT_EQ(r.readText(), "Left" + blanks) << where; // a text runs to its comma
+            EXPECT_EQ(r.readInt16(), 9) << where;
+            EXPECT_TRUE(r.atEnd()) << where;
+            EXPECT_EQ(r.readInt16(), std::nullopt) << where;
+        }
+    }
+}
+
 TEST(ItemReader, SingleRangeAndTinyValues)
 {
     ItemReader big("1E+39");

@@ -323,5 +323,17 @@ TEST(GameFileRows, RowLinesKeepCommasAndQuotesInTheirText)
     EXPECT_EQ(parseRowLine("1,0,0,0,plain text").Text, "plain text");
 }
 
+// The longest numbers, kept texts and a text that changes in CP1252: the line fits the room
+// the writer sets aside for it.
+TEST(GameFileRows, RowLinesOfLongestNumbersAndConvertedTextsFitTheirBound)
+{
+    const GameLogRow wide{GameLogEntryType::AlwaysShown, GameLogIcon::CollapseRound, "Zo\u00EB\r\nsays \"hi\"", true, 0x80000000u, {}, {}};
+    EXPECT_EQ(formatRowLine(wide), "100,43,-1,-2147483648,\"Zo\xEBsays \"hi\"\"");
+    const GameLogRow kept = parseRowLine(" -00032768 ,  +44 ,1,4294967295,\"\"");
+    EXPECT_EQ(formatRowLine(kept), "-00032768,+44,-1,-1,\"\"");
+    for (const GameLogRow& row : {wide, kept, GameLogRow{}})
+        EXPECT_LE(formatRowLine(row).size(), rowLineBound(row)) << formatRowLine(row);
+}
+
 } // namespace
 } // namespace tvo

@@ -1,0 +1,58 @@
+#include "platform/FolderListings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace tvo {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string folded(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return name;
+}
+
+} // namespace
+
+const FolderListings::Listing& FolderListings::listing(const fs::path& dir)
+{
+    auto [at, added] = listings_.try_emplace(dir);
+    Listing& listing = at->second;
+    if (!added) return listing;
+    std::error_code error;
+    fs::directory_iterator it(dir, error);
+    listing.readable = !error;
+    for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        listing.byFoldedName[folded(name)].push_back(name);
+        listing.names.insert(std::move(name));
+    }
+    return listing;
+}
+
+std::optional<fs::path> FolderListings::entry(const fs::path& dir, const std::string& name)
+{
+    const Listing& listed = listing(dir);
+    std::error_code error;
+    if (!listed.readable) return fs::exists(dir / name, error) ? std::optional<fs::path>(dir / name) : std::nullopt;
+    if (listed.names.contains(name)) return dir / name;
+    const auto variants = listed.byFoldedName.find(folded(name));
+    if (variants == listed.byFoldedName.end() || variants->second.size() != 1) return std::nullopt;
+    return dir / variants->second.front();
+}
+
+bool FolderListings::isFile(const fs::path& dir, const fs::path& relative) const
+{
+    const auto listed = listings_.find(dir);
+    if (listed != listings_.end() && listed->second.readable && !relative.empty() &&
+        !listed->second.names.contains(relative.begin()->string()))
+        return false;
+    std::error_code error;
+    return fs::is_regular_file(dir / relative, error);
+}
+
+} // namespace tvo
