@@ -95,6 +95,10 @@ private:
     std::mt19937_64& dice_;
 };
 
+// Body colours of the ten teams (&HBBGGRR), which their pit boxes and garages show.
+constexpr std::array<int, 10> TeamColours = {0x0000FF, 0x00C000, 0xFF0000, 0x00FFFF, 0xFF00FF,
+                                             0xFFFF00, 0x0080FF, 0x808080, 0xFFFFFF, 0x004080};
+
 void switchOptionalRulesOff(RuleTable& rules)
 {
     for (std::string_view key :
@@ -207,12 +211,15 @@ private:
             loadFailure_ = "the track " + trackPathOf(setup_).string() + " did not load: " +
                            (load.problem.empty() ? load.parse.reason : load.problem);
         const Car& wear = race_.RaceClass.ClassCar[static_cast<std::size_t>(setup_.laps)];
+        // Each team's pit box and garage take its colour, as New Game gives them.
+        race_.Game.PitColor.fill(FreePitColor);
         for (int i = 0; i < setup_.cars; ++i) {
             Car car;
             car.TeamName = "Team " + std::to_string(i / 2);
             car.DriverName = "Driver " + std::to_string(i);
-            car.Color = {0x0000FF + i, 0xFF0000 + i};
+            car.Color = {TeamColours[static_cast<std::size_t>(i / 2)], 0xFF0000 + i};
             car.PitSpace = i / 2;
+            race_.Game.PitColor[static_cast<std::size_t>(car.PitSpace)] = car.Color[0];
             giveWearPoints(car, wear);
             car.TireType = 1;
             car.LapLength.assign(static_cast<std::size_t>(setup_.laps + 1), 0);

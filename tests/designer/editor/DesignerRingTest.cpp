@@ -258,9 +258,10 @@ struct DesignerRing : DesignerUser {
         polyClick({-3400, 3100});
         paintCurrentPolygon(7); // "Water (Lake/Stream)"
         press("CreateRoad");
-        for (PointF p : {PointF{-300, 700}, PointF{-1500, 1500}, PointF{-3000, 1500}})
+        // A centre line whose slope keeps its sign gives a band of even width.
+        for (PointF p : {PointF{-300, 700}, PointF{-1500, 1500}, PointF{-3000, 2400}})
             polyClick(p);
-        polyClick({-3000, 1500}, 2);
+        polyClick({-3000, 2400}, 2);
         dialogs.color(0x2E6B22);
         editor.MnuSetBackColor();
         press("RotateSpace");
