@@ -351,6 +351,23 @@ void expectSameTrack(const TrackModel& read, const TrackModel& saved)
     EXPECT_EQ(read.Header, saved.Header);
 }
 
+// The outline tool's infield (its Concrete polygon finds no turn in the last lane, the
+// garages, and is dropped) lies under the lake and the road.
+void expectScenery(const TrackModel& track)
+{
+    const auto& polygons = track.BackgroundPolygons;
+    ASSERT_EQ(polygons.size(), 3u);
+    const auto colours = [](const BackgroundPolygon& p) { return std::vector<int>(p.Color.begin(), p.Color.end()); };
+    const auto palette = [](int item) { return static_cast<int>(PolyColors[static_cast<std::size_t>(item)].colour); };
+    EXPECT_EQ(colours(polygons[0]), std::vector<int>(2, palette(4)));
+    EXPECT_GT(polygons[0].Vtxs.size(), 30u);
+    EXPECT_EQ(colours(polygons[1]), std::vector<int>(2, palette(7)));
+    EXPECT_EQ(polygons[1].Vtxs, (std::vector<PolyPoint>{{-5200, 1700}, {-3400, 1700}, {-3400, 3100}, {-5200, 3100}}));
+    EXPECT_EQ(colours(polygons[2]), std::vector<int>(2, palette(3)));
+    EXPECT_EQ(polygons[2].Vtxs.size(), 6u);
+    EXPECT_EQ(track.TrackBackColor, 0x2E6B22);
+}
+
 TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
 {
     const std::filesystem::path file = tracks() / "Designer Ring.trk";
@@ -359,6 +376,7 @@ TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
     EXPECT_TRUE(messages.done());
     EXPECT_TRUE(dialogs.done());
     expectClosedLanes(model());
+    expectScenery(model());
     ASSERT_TRUE(std::filesystem::exists(file));
 
     // The designer opens the file to the model it saved; the centre of rotation stays behind.
@@ -401,7 +419,8 @@ TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
         int laps;
         bool rules;
         std::uint64_t seed;
-    } races[] = {{2, 1, true, 2}, {8, 3, false, 8}, {20, 1, true, 20}, {20, 3, false, 21}, {8, 1, true, 80}};
+        int reopenAt; // saved, opened from the game file and played on in step
+    } races[] = {{2, 1, true, 2, 0}, {8, 3, false, 8, 0}, {20, 1, true, 20, 0}, {20, 3, false, 21, 0}, {8, 1, true, 80, 150}};
     for (const auto& r : races) {
         RaceSetup setup;
         setup.trackFile = start.trackFile;
@@ -409,8 +428,10 @@ TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
         setup.laps = r.laps;
         setup.rules = r.rules;
         setup.seed = r.seed;
+        setup.reopenAt = r.reopenAt;
         const RaceOutcome outcome = playRace(setup);
         EXPECT_TRUE(outcome.finished && outcome.failure.empty()) << r.cars << " cars: " << outcome.failure;
+        EXPECT_EQ(outcome.reopened, r.reopenAt > 0) << r.cars << " cars";
         std::cout << r.cars << " cars, " << r.laps << " laps, rules " << (r.rules ? "on" : "off") << ", seed " << r.seed
                   << ": results after " << outcome.rounds << " rounds\n";
     }
