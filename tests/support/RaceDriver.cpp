@@ -200,6 +200,8 @@ private:
         race_.Rules = RuleTable::defaults();
         if (!setup_.rules)
             switchOptionalRulesOff(race_.Rules);
+        if (setup_.entireCarFinish)
+            race_.Rules.set(RuleKey::FinishNose, FinishEntireCarValue);
         race_.RaceClass = sampleClass();
         race_.Game.Laps = setup_.laps;
         race_.Game.Track = trackNameOf(setup_);

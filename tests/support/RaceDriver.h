@@ -49,6 +49,9 @@ struct RaceSetup {
     std::function<void(const GameLogRow&)> rowSink;
     // A track file read in place of data/Tracks/<track>; the game names it by its file name.
     std::filesystem::path trackFile;
+    // The finish setting "Entire Car" (the racing lanes start one space further on) in place
+    // of "Nose of Car".
+    bool entireCarFinish = false;
 };
 
 struct RaceOutcome {

@@ -420,7 +420,9 @@ TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
         bool rules;
         std::uint64_t seed;
         int reopenAt; // saved, opened from the game file and played on in step
-    } races[] = {{2, 1, true, 2, 0}, {8, 3, false, 8, 0}, {20, 1, true, 20, 0}, {20, 3, false, 21, 0}, {8, 1, true, 80, 150}};
+        bool entireCar;
+    } races[] = {{2, 1, true, 2, 0, false},   {8, 3, false, 8, 0, false},  {20, 1, true, 20, 0, false},
+                 {20, 3, false, 21, 0, true}, {8, 1, true, 80, 150, false}, {8, 3, true, 81, 0, true}};
     for (const auto& r : races) {
         RaceSetup setup;
         setup.trackFile = start.trackFile;
@@ -429,10 +431,12 @@ TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
         setup.rules = r.rules;
         setup.seed = r.seed;
         setup.reopenAt = r.reopenAt;
+        setup.entireCarFinish = r.entireCar;
         const RaceOutcome outcome = playRace(setup);
         EXPECT_TRUE(outcome.finished && outcome.failure.empty()) << r.cars << " cars: " << outcome.failure;
         EXPECT_EQ(outcome.reopened, r.reopenAt > 0) << r.cars << " cars";
         std::cout << r.cars << " cars, " << r.laps << " laps, rules " << (r.rules ? "on" : "off") << ", seed " << r.seed
+                  << (r.entireCar ? ", entire car" : "")
                   << ": results after " << outcome.rounds << " rounds\n";
     }
 }

@@ -78,6 +78,23 @@ TEST(WholeRace, ATrackFileIsRacedUnderItsOwnNameOrFailsTheRace)
     std::filesystem::remove_all(folder);
 }
 
+// Under "Entire Car" the racing lanes start one space further on, so the same players move
+// over other space numbers, and still reach the results.
+TEST(WholeRace, TheEntireCarFinishIsRacedToTheResults)
+{
+    RaceSetup nose;
+    nose.cars = 4;
+    nose.seed = 12;
+    RaceSetup entire = nose;
+    entire.entireCarFinish = true;
+    const RaceOutcome a = playRace(nose);
+    const RaceOutcome b = playRace(entire);
+    EXPECT_TRUE(b.finished && b.failure.empty()) << b.failure;
+    ASSERT_GT(a.steps.size(), 1u);
+    ASSERT_GT(b.steps.size(), 1u);
+    EXPECT_NE(a.steps[1], b.steps[1]);
+}
+
 // A game saved and opened again at any moment goes on exactly as the one that was saved.
 TEST(WholeRace, AReopenedGamePlaysOnIdentically)
 {
