@@ -206,39 +206,39 @@ struct DesignerRing : DesignerUser {
         editor.MnuCreateStartGrid(NormalGridRowStep);
     }
 
+    // The spaces each racing lane gives a corner, and the middle one of the inside lane.
+    struct CornerSpan {
+        std::array<int, 3> counts{};
+        int insideMiddle = -1;
+    };
+    CornerSpan spanOf(int corner)
+    {
+        CornerSpan span;
+        for (int lane = 0; lane <= 2; ++lane)
+            for (int i = 0; i <= lastSpace(lane); ++i)
+                if (model().spaceAt(lane, i)->Segment == 2 * corner + 1 && ++span.counts[static_cast<std::size_t>(lane)] == 3 &&
+                    lane == 2)
+                    span.insideMiddle = i;
+        return span;
+    }
+
     // A flag inside each bend, beside the middle space of the inside lane's corner.
     void addCorners()
     {
         press("EditCorner");
         for (int corner = 0; corner < Corners; ++corner) {
-            std::vector<int> counts(3, 0);
-            int middle = -1;
-            for (int lane = 0; lane <= 2; ++lane)
-                for (int i = 0; i <= lastSpace(lane); ++i)
-                    if (model().spaceAt(lane, i)->Segment == 2 * corner + 1) {
-                        ++counts[static_cast<std::size_t>(lane)];
-                        if (lane == 2 && counts[2] == 3)
-                            middle = i;
-                    }
-            ASSERT_GE(middle, 0) << "corner " << corner;
-            const Space& s = *model().spaceAt(2, middle);
+            const CornerSpan span = spanOf(corner);
+            ASSERT_GE(span.insideMiddle, 0) << "corner " << corner;
+            const Space& s = *model().spaceAt(2, span.insideMiddle);
             const double a = s.Rotation * 3.14159265358979 / 180.0;
             click({s.Vtx[0].X - 450 * static_cast<float>(std::sin(a)), s.Vtx[0].Y + 450 * static_cast<float>(std::cos(a))});
             ASSERT_EQ(state().CurrCorner, corner);
             const CornerPlan& plan = CornerPlans[static_cast<std::size_t>(corner)];
-            const auto [shortest, longest] = std::minmax_element(counts.begin(), counts.end());
+            const auto [shortest, longest] = std::minmax_element(span.counts.begin(), span.counts.end());
             EXPECT_EQ(editor.FillCornerArray({plan.name, std::to_string(plan.stops), std::to_string(*longest),
                                               std::to_string(*shortest)}),
                       std::nullopt);
         }
-    }
-
-    void polyClick(PointF world, int button = 1)
-    {
-        const PointF p = screenOf(world);
-        editor.MouseDown(button, 0, p.X, p.Y);
-        editor.MouseUp(button, 0, p.X, p.Y);
-        surface.forget();
     }
 
     void paintCurrentPolygon(int paletteItem)
@@ -252,16 +252,16 @@ struct DesignerRing : DesignerUser {
     {
         press("PolyMode");
         editor.CreateTrackOutline();
-        press("PolyBack");
+        press("PolyBack"); // the infield, current after the outline tool, to the bottom
         press("CreateRectangle");
-        polyClick({-5200, 1700});
-        polyClick({-3400, 3100});
+        click({-5200, 1700});
+        click({-3400, 3100});
         paintCurrentPolygon(7); // "Water (Lake/Stream)"
         press("CreateRoad");
         // A centre line whose slope keeps its sign gives a band of even width.
         for (PointF p : {PointF{-300, 700}, PointF{-1500, 1500}, PointF{-3000, 2400}})
-            polyClick(p);
-        polyClick({-3000, 2400}, 2);
+            click(p);
+        click({-3000, 2400}, 2);
         dialogs.color(0x2E6B22);
         editor.MnuSetBackColor();
         press("RotateSpace");
@@ -368,6 +368,64 @@ void expectScenery(const TrackModel& track)
     EXPECT_EQ(track.TrackBackColor, 0x2E6B22);
 }
 
+// The game's loader takes the track under both finish settings with its figures.
+void expectRaceLoads(const std::string& bytes)
+{
+    for (int finish : {FinishNoseOfCar, FinishEntireCarValue}) {
+        RaceState race;
+        race.Rules = RuleTable::defaults();
+        race.Rules.set(RuleKey::FinishNose, finish);
+        const RaceTrackLoad load = RaceTrackLoader::readRaceTrack(race, bytes);
+        EXPECT_TRUE(load.loaded()) << load.problem;
+        EXPECT_EQ(load.numCorners, Corners);
+        EXPECT_EQ(load.totalStops, 11);
+        EXPECT_EQ(race.Track.Header.TrackName, "Designer Ring");
+    }
+}
+
+// The track and a game file of a 20-car race at its start, left for a look in the programs.
+std::filesystem::path leaveOutput(const std::filesystem::path& file)
+{
+    const std::filesystem::path out = outputFolder();
+    std::filesystem::create_directories(out);
+    std::filesystem::copy_file(file, out / file.filename(), std::filesystem::copy_options::overwrite_existing);
+    std::cout << "Designer Ring track and game file in " << out << "\n";
+    RaceSetup start;
+    start.trackFile = out / file.filename();
+    start.cars = 20;
+    start.saves = {{0, "ROLL POSN WAIT", out / "Designer Ring.tvo"}};
+    EXPECT_EQ(playRace(start).saved, 1);
+    return start.trackFile;
+}
+
+void raceToTheResults(const std::filesystem::path& trackFile)
+{
+    const struct {
+        int cars;
+        int laps;
+        bool rules;
+        std::uint64_t seed;
+        int reopenAt; // saved, opened from the game file and played on in step
+        bool entireCar;
+    } races[] = {{2, 1, true, 2, 0, false},   {8, 3, false, 8, 0, false},  {20, 1, true, 20, 0, false},
+                 {20, 3, false, 21, 0, true}, {8, 1, true, 80, 150, false}, {8, 3, true, 81, 0, true}};
+    for (const auto& r : races) {
+        RaceSetup setup;
+        setup.trackFile = trackFile;
+        setup.cars = r.cars;
+        setup.laps = r.laps;
+        setup.rules = r.rules;
+        setup.seed = r.seed;
+        setup.reopenAt = r.reopenAt;
+        setup.entireCarFinish = r.entireCar;
+        const RaceOutcome outcome = playRace(setup);
+        EXPECT_TRUE(outcome.finished && outcome.failure.empty()) << r.cars << " cars: " << outcome.failure;
+        EXPECT_EQ(outcome.reopened, r.reopenAt > 0) << r.cars << " cars";
+        std::cout << r.cars << " cars, " << r.laps << " laps, rules " << (r.rules ? "on" : "off") << ", seed " << r.seed
+                  << (r.entireCar ? ", entire car" : "") << ": results after " << outcome.rounds << " rounds\n";
+    }
+}
+
 TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
 {
     const std::filesystem::path file = tracks() / "Designer Ring.trk";
@@ -391,54 +449,9 @@ TEST_F(DesignerRing, ATrackLaidInTheDesignerIsSavedReadBackAndRaced)
     expectSameTrack(reader.model(), saved);
 
     const std::string bytes = readFileBytes(file).value_or("");
-    for (int finish : {FinishNoseOfCar, FinishEntireCarValue}) {
-        RaceState race;
-        race.Rules = RuleTable::defaults();
-        race.Rules.set(RuleKey::FinishNose, finish);
-        const RaceTrackLoad load = RaceTrackLoader::readRaceTrack(race, bytes);
-        EXPECT_TRUE(load.loaded()) << load.problem;
-        EXPECT_EQ(load.numCorners, Corners);
-        EXPECT_EQ(load.totalStops, 11);
-        EXPECT_EQ(race.Track.Header.TrackName, "Designer Ring");
-    }
+    expectRaceLoads(bytes);
     EXPECT_THAT(playabilityFaults(bytes), ::testing::IsEmpty());
-
-    const std::filesystem::path out = outputFolder();
-    std::filesystem::create_directories(out);
-    std::filesystem::copy_file(file, out / file.filename(), std::filesystem::copy_options::overwrite_existing);
-    std::cout << "Designer Ring track and game file in " << out << "\n";
-
-    RaceSetup start;
-    start.trackFile = out / file.filename();
-    start.cars = 20;
-    start.saves = {{0, "ROLL POSN WAIT", out / "Designer Ring.tvo"}};
-    EXPECT_EQ(playRace(start).saved, 1);
-
-    const struct {
-        int cars;
-        int laps;
-        bool rules;
-        std::uint64_t seed;
-        int reopenAt; // saved, opened from the game file and played on in step
-        bool entireCar;
-    } races[] = {{2, 1, true, 2, 0, false},   {8, 3, false, 8, 0, false},  {20, 1, true, 20, 0, false},
-                 {20, 3, false, 21, 0, true}, {8, 1, true, 80, 150, false}, {8, 3, true, 81, 0, true}};
-    for (const auto& r : races) {
-        RaceSetup setup;
-        setup.trackFile = start.trackFile;
-        setup.cars = r.cars;
-        setup.laps = r.laps;
-        setup.rules = r.rules;
-        setup.seed = r.seed;
-        setup.reopenAt = r.reopenAt;
-        setup.entireCarFinish = r.entireCar;
-        const RaceOutcome outcome = playRace(setup);
-        EXPECT_TRUE(outcome.finished && outcome.failure.empty()) << r.cars << " cars: " << outcome.failure;
-        EXPECT_EQ(outcome.reopened, r.reopenAt > 0) << r.cars << " cars";
-        std::cout << r.cars << " cars, " << r.laps << " laps, rules " << (r.rules ? "on" : "off") << ", seed " << r.seed
-                  << (r.entireCar ? ", entire car" : "")
-                  << ": results after " << outcome.rounds << " rounds\n";
-    }
+    raceToTheResults(leaveOutput(file));
 }
 
 } // namespace
