@@ -59,6 +59,8 @@ void TrackEditor::DuplicatePolygon()
     copy.Vtxs = movedVertices(std::move(copy.Vtxs), SpaceHalfLength, -SpaceHalfWidth);
     model_.BackgroundPolygons.push_back(std::move(copy));
     state_.CurrPoly = lastIndexOf(model_.BackgroundPolygons);
+    // The polygon panel's Z order follows the copy that became current.
+    UpdateControls();
     RefreshView();
 }
 

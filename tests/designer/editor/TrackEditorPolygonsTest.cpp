@@ -58,6 +58,7 @@ TEST_F(TrackEditorPolygons, DuplicateAppendsAMovedCopyAndMakesItCurrent)
     EXPECT_EQ(polygons()[5], (BackgroundPolygon{2, {0x123456, 0x654321}, {{110, -30}, {130, -10}}}));
     EXPECT_EQ(polygons()[2].Vtxs, (Ring{{10, 20}, {30, 40}}));
     EXPECT_EQ(state().CurrPoly, 5);
+    EXPECT_EQ(ui.texts["PolyZOrderTxt"], "5");
     EXPECT_TRUE(drew());
 }
 
