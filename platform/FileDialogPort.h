@@ -18,6 +18,7 @@ struct FileDialogRequest {
     std::vector<std::pair<std::string, std::string>> filters;
     int filterIndex = 1;
     bool overwritePrompt = true;         // save only: ask before replacing an existing file
+    std::string defaultExtension;        // save only: added ("tvo", no dot) to a name typed without one
 };
 
 // The dialog's answer: the whole path chosen and the filter it was chosen with.

@@ -27,6 +27,8 @@ std::optional<FileDialogResult> QtFileDialog::run(const FileDialogRequest& reque
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save && !request.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (save)
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     const QStringList filters = nameFilters(request);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

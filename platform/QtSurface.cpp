@@ -117,7 +117,8 @@ void QtSurface::resize(QSize logicalSize, qreal devicePixelRatio)
     if (devicePixelRatio <= 0)
         devicePixelRatio = 1.0;
     QImage grown = blankImage(logicalSize, devicePixelRatio, state().backColor);
-    if (devicePixelRatio == image_.devicePixelRatio()) {
+    // A picture of no pixels (a view not laid out yet) has nothing to keep or to draw into.
+    if (!grown.isNull() && !image_.isNull() && devicePixelRatio == image_.devicePixelRatio()) {
         QPainter p(&grown);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPointF(0, 0), image_);

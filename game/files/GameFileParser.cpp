@@ -231,6 +231,9 @@ std::string gameFileDamage(const GameFileContents& c)
 {
     if (!c.stopReason.empty()) return c.stopReason;
     if (c.cars.empty()) return "It holds no car.";
+    // Without a step there is nothing to resume: the file ended before its steps.
+    if (std::ranges::all_of(c.rounds, [](const GameLog::Steps& steps) { return steps.empty(); }))
+        return "It holds no step.";
     if (!confinedName(c.game.Class, NameRule::BareName)) return "The race class name is not a plain file name.";
     if (!confinedName(c.game.Track, NameRule::BareName)) return "The track name is not a plain file name.";
     for (const GameFileCar& car : c.cars)

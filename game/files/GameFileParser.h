@@ -49,7 +49,7 @@ struct GameFileContents {
 GameFileContents parseGameFile(std::string_view bytes, const Game& base, const Snapshot& baseSnapshot);
 
 // Why the contents cannot be a game, or empty when they can: at most 20 cars and at least
-// one, a race length of 0 to 3 laps, pit boxes 0 to 9, a running order that holds every
+// one, at least one step, a race length of 0 to 3 laps, pit boxes 0 to 9, a running order that holds every
 // car once, current position and car, results and trap car naming cars, and race class
 // and track names that are plain file names.
 std::string gameFileDamage(const GameFileContents& contents);

@@ -64,12 +64,16 @@ void showFill(QWidget* widget, const std::optional<int>& colour)
     showColour(widget, colour.value_or(static_cast<int>(fromQColor(widget->style()->standardPalette().color(QPalette::Button)))));
 }
 
+// Black or white text on a colour; a disabled control keeps the style's grey text, so that
+// an empty slot's driver boxes look as unusable as they are.
 void showTextColour(QWidget* widget, const std::optional<int>& back)
 {
     QPalette palette = widget->palette();
     const QColor text = back && !isLightColor(*back) ? Qt::white : Qt::black;
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     widget->setPalette(palette);
 }
 

@@ -93,6 +93,7 @@ bool Torvalo::askSaveFileName()
     request.filters = parseFilterList(GameFileFilter);
     request.filterIndex = 2;
     request.overwritePrompt = true;
+    request.defaultExtension = "tvo";
     const std::optional<FileDialogResult> chosen = platform_.fileDialog.ShowSave(request);
     repaintWindow();
     if (!chosen)

@@ -3,6 +3,11 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/QtFileDialog.h"
 #include "platform/ScriptedFileDialog.h"
+#include "QtTestApp.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,35 @@ TEST(FileDialogFilters, SplitsTheBarListIntoPairsAndGivesQtItsPatterns)
     request.filters = {{"Game Files (*.tvo)", "*.tvo"}, {"Pictures", "*.bmp;*.png"}};
     EXPECT_EQ(QtFileDialog::nameFilters(request),
               QStringList({"Game Files (*.tvo)", "Pictures (*.bmp *.png)"}));
+}
+
+// Saves through the real dialog the name typed into it.
+std::optional<FileDialogResult> saveTyped(const FileDialogRequest& request, const QString& typed)
+{
+    QTimer::singleShot(0, [typed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(typed);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept is protected
+    });
+    return QtFileDialog().ShowSave(request);
+}
+
+TEST(QtFileDialog, SaveAddsTheDefaultExtensionOnlyToANameTypedWithoutOne)
+{
+    test::qtTestApp();
+    const QTemporaryDir folder;
+    FileDialogRequest request;
+    request.initDir = folder.path().toStdString();
+    request.filters = parseFilterList("All Files (*.*)|*.*|Game Files (*.tvo)|*.tvo");
+    request.filterIndex = 2;
+    request.defaultExtension = "tvo";
+    const std::string base = folder.path().toStdString() + "/";
+    EXPECT_EQ(saveTyped(request, "race")->path, base + "race.tvo");
+    EXPECT_EQ(saveTyped(request, "race.tvo")->path, base + "race.tvo");
+    EXPECT_EQ(saveTyped(request, "notes.txt")->path, base + "notes.txt");
+    request.defaultExtension.clear();
+    EXPECT_EQ(saveTyped(request, "race")->path, base + "race");
 }
 
 TEST(FileDialogHistory, KeepsWholePathsMostRecentFirstPerExtension)

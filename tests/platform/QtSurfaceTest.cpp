@@ -283,6 +283,27 @@ TEST(QtSurface, BackColourClearsAndResizeKeepsTheOverlap)
     EXPECT_EQ(at(s, 5, 5), qRgb(255, 255, 255));
 }
 
+TEST(QtSurface, APictureOfNoPixelsDrawsNothingQuietlyAndGrowsAgain)
+{
+    ensureApp();
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString&) { warnings += type == QtWarningMsg; });
+    QtSurface s(QSize(10, 10));
+    s.resize(QSize(0, 0), 1.0);
+    s.setFillStyle(FillStyles::Solid);
+    s.polygon(square);
+    s.line(0, 0, 5 * T, 5 * T, 0);
+    s.resize(QSize(0, 12), 1.0);
+    s.resize(QSize(12, 12), 1.0);
+    s.setBackColor(0xFFFFFF);
+    s.line(0, 3 * T, 11 * T, 3 * T, 0x000000);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, 0);
+    EXPECT_EQ(at(s, 5, 3), qRgb(0, 0, 0));
+}
+
 TEST(QtSurface, HighPixelRatioDrawsInLogicalPixels)
 {
     ensureApp();

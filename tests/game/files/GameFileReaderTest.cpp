@@ -252,6 +252,8 @@ TEST_F(GameFileReaderTest, DamagedFilesAreRefusedAndTheCurrentGameStays)
              for (int k = 0; k < 19; ++k) l.insert(l.begin() + (at("Driver:Driver 1") - 2), car.begin(), car.end());
          }},
         {"cut in the cars", [&](auto& l) { l.resize((at("Driver:Driver 1") - 2) + 3); }},
+        {"cut in the first car", [&](auto& l) { l.resize(at("Team:Team 0") + 12); }},
+        {"no steps", [&](auto& l) { l.erase(l.begin() + at("GameLog Array") + 1, l.begin() + at("GameLog Grid")); }},
         {"empty", [&](auto& l) { l.clear(); }},
         {"not a game", [&](auto& l) { l = {"\x01\x02\xff binary", "\"", ",,,,", std::string(5000, ',')}; }},
     };

@@ -122,6 +122,24 @@ TEST_F(NewGameDialogTest, ListsTheFilesAndOnlyLocalWithoutEMailGaming)
     EXPECT_EQ(child<QComboBox>(withMail, "GameTypeCombo")->itemText(1), "E-Mail");
 }
 
+TEST_F(NewGameDialogTest, DriverBoxesOfAnEmptySlotKeepTheGreyTextOfDisabledControls)
+{
+    NewGameSetup setup;
+    Torvalo_NewGame dialog(setup, services());
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    auto textOf = [&](const char* name, QPalette::ColorGroup group) {
+        return child<QCheckBox>(dialog, name)->palette().color(group, QPalette::WindowText);
+    };
+    choose(dialog, 0, 1); // a dark team: white names
+    EXPECT_TRUE(child(dialog, "TeamChk(0)")->isEnabled());
+    EXPECT_EQ(textOf("TeamChk(0)", QPalette::Active), QColor(Qt::white));
+    EXPECT_FALSE(child(dialog, "TeamChk(2)")->isEnabled());
+    EXPECT_EQ(textOf("TeamChk(2)", QPalette::Disabled), grey);
+    choose(dialog, 0, 0);
+    EXPECT_FALSE(child(dialog, "TeamChk(0)")->isEnabled());
+    EXPECT_EQ(textOf("TeamChk(0)", QPalette::Disabled), grey);
+}
+
 TEST_F(NewGameDialogTest, AnEMailGameWarnsOnOkOnlyWhenMailCannotBeSent)
 {
     for (bool mail : {false, true}) {

@@ -165,6 +165,7 @@ TEST(Torvalo, ShutDownOffersToSaveAndKeepsTheWindowValues)
                 EXPECT_EQ(asked.filterIndex, 2);
                 EXPECT_EQ(asked.filters.size(), 2u);
                 EXPECT_TRUE(asked.overwritePrompt);
+                EXPECT_EQ(asked.defaultExtension, "tvo");
                 EXPECT_EQ(asked.fileName, kit.games() / MoveWaitGame);
             }
         }
