@@ -85,7 +85,22 @@ void PlayerBot::keepPicture(QWidget& widget, const QString& step)
 void PlayerBot::stopAtRound(int round, std::function<void()> hook)
 {
     stopRound_ = round;
+    stopSpaces_ = -1;
     stopHook_ = std::move(hook);
+}
+
+void PlayerBot::stopInMove(int round, int spaces, std::function<void()> hook)
+{
+    stopAtRound(round, std::move(hook));
+    stopSpaces_ = spaces;
+}
+
+bool PlayerBot::atStop() const
+{
+    const QRegularExpressionMatch round = QRegularExpression(QStringLiteral("Round (\\d+)")).match(window_->windowTitle());
+    if (!round.hasMatch() || round.captured(1).toInt() < stopRound_) return false;
+    if (stopSpaces_ >= 0) return shown<QWidget>(QStringLiteral("MoveFrm")) && spacesPlotted_ >= stopSpaces_;
+    return shown<QWidget>(QStringLiteral("BigDieFrm")) && !shown<QWidget>(QStringLiteral("DieRollLbl"));
 }
 
 template <typename W> W* PlayerBot::shown(const QString& name) const
@@ -277,15 +292,11 @@ void PlayerBot::answerFileDialog(QWidget& dialog)
 
 bool PlayerBot::playTurn()
 {
-    if (stopRound_ > 0) {
-        const QRegularExpressionMatch round = QRegularExpression(QStringLiteral("Round (\\d+)")).match(window_->windowTitle());
-        if (round.hasMatch() && round.captured(1).toInt() >= stopRound_ && shown<QWidget>(QStringLiteral("BigDieFrm")) &&
-            !shown<QWidget>(QStringLiteral("DieRollLbl"))) {
-            stopRound_ = 0;
-            timer_.stop();
-            stopHook_();
-            return true;
-        }
+    if (stopRound_ > 0 && atStop()) {
+        stopRound_ = 0;
+        timer_.stop();
+        stopHook_();
+        return true;
     }
     return playMove() || playDie();
 }
@@ -294,17 +305,20 @@ bool PlayerBot::playMove()
 {
     if (!shown<QWidget>(QStringLiteral("MoveFrm"))) return false;
     if (auto* accept = shown<QPushButton>(QStringLiteral("AcceptMoveBtn")); accept && accept->isEnabled()) {
+        spacesPlotted_ = 0;
         click(accept);
         return true;
     }
     for (int b : {1, 0, 2}) {
         auto* move = shown<QAbstractButton>(QStringLiteral("MoveBtn%1").arg(b));
         if (move && move->isEnabled()) {
+            ++spacesPlotted_;
             click(move);
             return true;
         }
     }
     if (auto* reset = shown<QPushButton>(QStringLiteral("ResetMoveBtn")); reset && reset->isEnabled()) {
+        spacesPlotted_ = 0;
         click(reset);
         return true;
     }

@@ -40,6 +40,9 @@ public:
     // die offered and no roll showing (0: never); the hook runs with no dialog open and no
     // action pending.
     void stopAtRound(int round, std::function<void()> hook);
+    // Stops in the first move of this round or a later one in which the bot has plotted
+    // this many spaces, the move frame shown; the hook as above.
+    void stopInMove(int round, int spaces, std::function<void()> hook);
     // Saves the game from the toolbar's SaveGame, typing the name into the file dialog, and
     // ends the program with Game > Exit; the bot then waits.
     void saveAndExit(const QString& fileName);
@@ -73,6 +76,7 @@ private:
     bool playDie();
     int nextGear();
     template <typename W> W* shown(const QString& name) const;
+    bool atStop() const;
     bool runErrand();
     bool clickToolbar(const QString& key);
     bool chooseMenuItem(const QString& menu, const QString& item);
@@ -87,6 +91,8 @@ private:
     int idle_ = 0;
     bool newGameAsked_ = false;
     int stopRound_ = 0;
+    int stopSpaces_ = -1;   // spaces plotted at the stop; -1: at the roll
+    int spacesPlotted_ = 0; // by the bot's clicks in the move shown
     std::function<void()> stopHook_;
     std::deque<std::function<bool()>> errands_; // commands outside the race, one a tick
     bool inErrand_ = false;    // an errand runs: its dialogs are not the race's
