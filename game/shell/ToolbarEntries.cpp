@@ -8,7 +8,7 @@ namespace {
 
 using S = ToolbarStyle;
 
-constexpr std::array<ToolbarEntry, 23> entries{{
+constexpr std::array<GameToolbarEntry, 23> entries{{
     {"NewGame", "New Game", "Start a New Game", S::Button},
     {"LoadGame", "Load Game", "Load a Game from disk", S::Button},
     {"SaveGame", "Save Game", "Save the current Game to disk", S::Button},
@@ -36,7 +36,7 @@ constexpr std::array<ToolbarEntry, 23> entries{{
 
 } // namespace
 
-std::span<const ToolbarEntry> toolbarEntries() { return entries; }
+std::span<const GameToolbarEntry> toolbarEntries() { return entries; }
 
 bool isGameEntry(std::size_t index) { return index >= 2 && index <= 21; }
 

@@ -11,7 +11,7 @@ enum class ToolbarStyle { Button, Check, Group, Separator };
 
 // One entry of the game window's toolbar, in its order; separators have no key except the
 // one that comes and goes with the mail buttons.
-struct ToolbarEntry {
+struct GameToolbarEntry {
     std::string_view key;
     std::string_view description;
     std::string_view toolTip;
@@ -19,7 +19,7 @@ struct ToolbarEntry {
 };
 
 // The 23 entries of the toolbar, in order.
-std::span<const ToolbarEntry> toolbarEntries();
+std::span<const GameToolbarEntry> toolbarEntries();
 
 // Entries 3 to 22 (1-based) belong to a game and are shown once one is built or loaded.
 bool isGameEntry(std::size_t index);

@@ -24,7 +24,7 @@ TorvaloToolbar::TorvaloToolbar(QWidget* parent)
     setMovable(false);
     setFixedHeight(ToolbarHeight);
     setIconSize(QSize(16, 16));
-    for (const ToolbarEntry& entry : toolbarEntries()) {
+    for (const GameToolbarEntry& entry : toolbarEntries()) {
         QAction* action = entry.style == ToolbarStyle::Separator
                               ? addSeparator()
                               : addAction(toolBarIcon(text(entry.key)), text(entry.description));

@@ -66,7 +66,7 @@ TEST(Toolbar, EntriesInOrderWithTheirTipsAndStylesAndTheStateBeforeTheFirstGame)
     ASSERT_EQ(actions.size(), 23);
     const auto entries = toolbarEntries();
     for (int i = 0; i < 23; ++i) {
-        const ToolbarEntry& e = entries[static_cast<std::size_t>(i)];
+        const GameToolbarEntry& e = entries[static_cast<std::size_t>(i)];
         EXPECT_EQ(actions[i]->objectName().toStdString(), e.key);
         EXPECT_EQ(actions[i]->isSeparator(), e.style == ToolbarStyle::Separator) << i;
         if (!actions[i]->isSeparator()) {
