@@ -91,7 +91,7 @@ void BM_BuildAndParseMessageOfALargeGame(benchmark::State& state)
     const std::string file = largeGameFile();
     for (auto _ : state) {
         const std::string message = buildMailMessage(gameFileMail("a@example.test", "b@example.test", "race.tvo", file));
-        const auto mail = parseMailMessage(message);
+        const auto mail = parseGameFileMail(message);
         const auto back = mail ? gameFileFromMail(*mail) : std::nullopt;
         if (!back || *back != file)
             state.SkipWithError("the game file did not come back");
@@ -115,14 +115,18 @@ void BM_BuildMessageOfALargeGame(benchmark::State& state)
 }
 BENCHMARK(BM_BuildMessageOfALargeGame)->Unit(benchmark::kMillisecond);
 
-void BM_ParseMessageOfALargeGame(benchmark::State& state)
+// As a mail check reads it, or with the note text decoded as well, as when a mail system
+// dropped the attachment.
+void BM_ParseMessageOfALargeGame(benchmark::State& state, std::optional<ReceivedMail> (*parse)(std::string_view))
 {
     const std::string message =
         buildMailMessage(gameFileMail("a@example.test", "b@example.test", "race.tvo", largeGameFile()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(parseMailMessage(message));
+        benchmark::DoNotOptimize(parse(message));
 }
-BENCHMARK(BM_ParseMessageOfALargeGame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParseMessageOfALargeGame, for_the_game, parseGameFileMail)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParseMessageOfALargeGame, and_its_text, [](std::string_view bytes) { return parseMailMessage(bytes); })
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tvo

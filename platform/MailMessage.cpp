@@ -1,12 +1,14 @@
 #include "platform/MailMessage.h"
 
 #include "platform/Cp1252.h"
+#include "platform/MimeBytesView.h"
+#include "platform/MimeStringSink.h"
 
 #include <gmime/gmime.h>
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
+#include <deque>
 #include <mutex>
 
 namespace tvo {
@@ -18,17 +20,6 @@ void initGMime()
     static std::once_flag once;
     std::call_once(once, [] { g_mime_init(); });
 }
-
-// Owns one GObject reference.
-struct GObjectUnref {
-    void operator()(gpointer object) const
-    {
-        if (object)
-            g_object_unref(object);
-    }
-};
-template <typename T>
-using GRef = std::unique_ptr<T, GObjectUnref>;
 
 std::string withoutLineEnds(std::string text)
 {
@@ -43,42 +34,31 @@ std::string lowered(std::string text)
     return text;
 }
 
-GRef<GMimeStream> memoryStream(std::string_view bytes)
-{
-    return GRef<GMimeStream>(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
-}
-
-// A part of the given type holding bytes, with its transfer encoding.
-GRef<GMimePart> makePart(const char* type, const char* subtype, std::string_view bytes,
+// A part of the given type holding the bytes of the view, with its transfer encoding.
+GRef<GMimePart> makePart(const char* type, const char* subtype, const MimeBytesView& bytes,
                          GMimeContentEncoding encoding)
 {
     GRef<GMimePart> part(g_mime_part_new_with_type(type, subtype));
-    auto stream = memoryStream(bytes);
-    GRef<GMimeDataWrapper> content(g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));
+    GRef<GMimeDataWrapper> content(g_mime_data_wrapper_new_with_stream(bytes.stream(), GMIME_CONTENT_ENCODING_DEFAULT));
     g_mime_part_set_content(part.get(), content.get());
     g_mime_part_set_content_encoding(part.get(), encoding);
     return part;
 }
 
-std::string streamBytes(GMimeStream* stream)
-{
-    GByteArray* array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(stream));
-    return std::string(reinterpret_cast<const char*>(array->data), array->len);
-}
-
-// The decoded content of a leaf part.
+// The decoded content of a leaf part. Decoding never makes it longer than it is encoded.
 std::string decodedContent(GMimePart* part)
 {
     GMimeDataWrapper* content = g_mime_part_get_content(part);
     if (!content)
         return {};
-    GRef<GMimeStream> out(g_mime_stream_mem_new());
-    g_mime_data_wrapper_write_to_stream(content, out.get());
-    return streamBytes(out.get());
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::max<gint64>(0, g_mime_stream_length(g_mime_data_wrapper_get_stream(content)))));
+    g_mime_data_wrapper_write_to_stream(content, mimeStringSink(bytes).get());
+    return bytes;
 }
 
 // Text of another charset as Windows-1252 bytes; unknown charsets are taken as they are.
-std::string toCp1252(const std::string& bytes, const char* charset)
+std::string toCp1252(std::string bytes, const char* charset)
 {
     const std::string name = lowered(charset ? charset : "");
     if (name.empty() || name == "us-ascii" || name == "windows-1252" || name == "cp1252" ||
@@ -110,7 +90,7 @@ int multipartCount(std::string_view bytes)
 struct Walk {
     const MailParseLimits& limits;
     ReceivedMail mail;
-    bool haveBody = false;
+    GMimePart* body = nullptr;  // the first text part, decoded once the files are known
     int parts = 0;
     bool refused = false;
 };
@@ -135,10 +115,23 @@ void walkLeaf(GMimePart* part, Walk& state)
         g_free(mime);
         return;
     }
-    if (!state.haveBody && type && g_mime_content_type_is_type(type, "text", "plain")) {
-        state.mail.body = toCp1252(decodedContent(part), g_mime_content_type_get_parameter(type, "charset"));
-        state.haveBody = true;
-    }
+    if (!state.body && type && g_mime_content_type_is_type(type, "text", "plain"))
+        state.body = part;
+}
+
+std::string decodedText(GMimePart* part)
+{
+    GMimeContentType* type = g_mime_object_get_content_type(GMIME_OBJECT(part));
+    return toCp1252(decodedContent(part), g_mime_content_type_get_parameter(type, "charset"));
+}
+
+std::string senderOf(GMimeMessage* message)
+{
+    InternetAddressList* from = g_mime_message_get_from(message);
+    gchar* text = from ? internet_address_list_to_string(from, nullptr, FALSE) : nullptr;
+    std::string sender = text ? text : "";
+    g_free(text);
+    return sender;
 }
 
 void walk(GMimeObject* object, int depth, Walk& state)
@@ -155,19 +148,14 @@ void walk(GMimeObject* object, int depth, Walk& state)
         walkLeaf(GMIME_PART(object), state);
 }
 
-GRef<GMimeMessage> parse(std::string_view bytes)
+GRef<GMimeMessage> parse(const MimeBytesView& bytes)
 {
-    initGMime();
-    auto stream = memoryStream(bytes);
-    GRef<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    GRef<GMimeParser> parser(g_mime_parser_new_with_stream(bytes.stream()));
     return GRef<GMimeMessage>(g_mime_parser_construct_message(parser.get(), nullptr));
 }
 
-} // namespace
-
-std::string buildMailMessage(const OutgoingMail& mail)
+GRef<GMimeMessage> messageWithHeaders(const OutgoingMail& mail)
 {
-    initGMime();
     GRef<GMimeMessage> message(g_mime_message_new(TRUE));
     const std::string from = withoutLineEnds(mail.from);
     if (!from.empty())
@@ -180,53 +168,78 @@ std::string buildMailMessage(const OutgoingMail& mail)
     gchar* id = g_mime_utils_generate_message_id("torvalo.invalid");
     g_mime_message_set_message_id(message.get(), id);
     g_free(id);
+    return message;
+}
 
+void addAttachment(GMimeMultipart* mixed, const MailAttachment& file, const MimeBytesView& bytes)
+{
+    const std::string type = file.contentType.empty() ? "application/octet-stream" : file.contentType;
+    const auto slash = type.find('/');
+    auto part = makePart(type.substr(0, slash).c_str(), type.substr(slash + 1).c_str(), bytes,
+                         GMIME_CONTENT_ENCODING_BASE64);
+    g_mime_object_set_disposition(GMIME_OBJECT(part.get()), GMIME_DISPOSITION_ATTACHMENT);
+    g_mime_part_set_filename(part.get(), withoutLineEnds(file.fileName).c_str());
+    g_mime_multipart_add(mixed, GMIME_OBJECT(part.get()));
+}
+
+// The text part, then the files; each part reads its bytes in place from a view kept in views.
+GRef<GMimeMultipart> mixedParts(const OutgoingMail& mail, std::deque<MimeBytesView>& views)
+{
     GRef<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
-    auto text = makePart("text", "plain", mail.body, GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+    auto text = makePart("text", "plain", views.emplace_back(mail.body), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
     g_mime_object_set_content_type_parameter(GMIME_OBJECT(text.get()), "charset", "windows-1252");
     g_mime_multipart_add(mixed.get(), GMIME_OBJECT(text.get()));
-    for (const MailAttachment& file : mail.attachments) {
-        const std::string type = file.contentType.empty() ? "application/octet-stream" : file.contentType;
-        const auto slash = type.find('/');
-        auto part = makePart(type.substr(0, slash).c_str(), type.substr(slash + 1).c_str(), file.data,
-                             GMIME_CONTENT_ENCODING_BASE64);
-        g_mime_object_set_disposition(GMIME_OBJECT(part.get()), GMIME_DISPOSITION_ATTACHMENT);
-        g_mime_part_set_filename(part.get(), withoutLineEnds(file.fileName).c_str());
-        g_mime_multipart_add(mixed.get(), GMIME_OBJECT(part.get()));
-    }
-    g_mime_message_set_mime_part(message.get(), GMIME_OBJECT(mixed.get()));
+    for (const MailAttachment& file : mail.attachments)
+        addAttachment(mixed.get(), file, views.emplace_back(file.data));
+    return mixed;
+}
 
-    GMimeFormatOptions* options = g_mime_format_options_new();
-    g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
-    // Base64 and quoted-printable grow the text by about a third; room for all of it at once
-    // saves copying the message as it grows.
+// Base64 and quoted-printable grow the text by about a third; room for all of it at once saves
+// copying the message as it grows.
+std::size_t roomForMessage(const OutgoingMail& mail)
+{
     std::size_t size = mail.body.size() * 3 / 2 + 4096;
     for (const MailAttachment& file : mail.attachments)
         size += file.data.size() * 3 / 2;
-    GRef<GMimeStream> out(g_mime_stream_mem_new_with_byte_array(g_byte_array_sized_new(static_cast<guint>(size))));
-    g_mime_object_write_to_stream(GMIME_OBJECT(message.get()), options, out.get());
-    g_mime_format_options_free(options);
-    return streamBytes(out.get());
+    return size;
 }
 
-std::optional<ReceivedMail> parseMailMessage(std::string_view bytes, const MailParseLimits& limits)
+} // namespace
+
+std::string buildMailMessage(const OutgoingMail& mail)
+{
+    initGMime();
+    std::deque<MimeBytesView> views;
+    GRef<GMimeMessage> message = messageWithHeaders(mail);
+    g_mime_message_set_mime_part(message.get(), GMIME_OBJECT(mixedParts(mail, views).get()));
+    GMimeFormatOptions* options = g_mime_format_options_new();
+    g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
+    std::string bytes;
+    bytes.reserve(roomForMessage(mail));
+    g_mime_object_write_to_stream(GMIME_OBJECT(message.get()), options, mimeStringSink(bytes).get());
+    g_mime_format_options_free(options);
+    return bytes;
+}
+
+std::optional<ReceivedMail> parseMailMessage(std::string_view bytes, const MailParseLimits& limits,
+                                             const MailBodyWanted& bodyWanted)
 {
     if (bytes.size() > limits.maxBytes || multipartCount(bytes) > limits.maxParts)
         return std::nullopt;
-    auto message = parse(bytes);
+    initGMime();
+    const MimeBytesView view(bytes);
+    auto message = parse(view);
     if (!message)
         return std::nullopt;
-    Walk state{limits, {}, false, 0, false};
+    Walk state{limits, {}, nullptr, 0, false};
     walk(g_mime_message_get_mime_part(message.get()), 0, state);
     if (state.refused)
         return std::nullopt;
+    if (state.body && (!bodyWanted || bodyWanted(state.mail.attachments)))
+        state.mail.body = decodedText(state.body);
     if (const char* subject = g_mime_message_get_subject(message.get()))
         state.mail.subject = subject;
-    if (InternetAddressList* from = g_mime_message_get_from(message.get())) {
-        gchar* text = internet_address_list_to_string(from, nullptr, FALSE);
-        state.mail.from = text ? text : "";
-        g_free(text);
-    }
+    state.mail.from = senderOf(message.get());
     return std::move(state.mail);
 }
 
@@ -235,7 +248,9 @@ std::optional<std::string> parseMailSubject(std::string_view header)
     std::string block(header);
     if (block.find("\n\n") == std::string::npos && block.find("\r\n\r\n") == std::string::npos)
         block += "\r\n\r\n";
-    auto message = parse(block);
+    initGMime();
+    const MimeBytesView view(block);
+    auto message = parse(view);
     if (!message)
         return std::nullopt;
     const char* subject = g_mime_message_get_subject(message.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,13 @@ struct MailParseLimits {
 // in quoted-printable and each file in base64 as an attachment.
 std::string buildMailMessage(const OutgoingMail& mail);
 
-// The message read back, or nothing when it is no message within the limits.
-std::optional<ReceivedMail> parseMailMessage(std::string_view bytes, const MailParseLimits& limits = {});
+// Whether a reader needs the text of a message besides its files, asked once they are decoded.
+using MailBodyWanted = std::function<bool(const std::vector<MailAttachment>& attachments)>;
+
+// The message read back, or nothing when it is no message within the limits. The text is
+// decoded unless bodyWanted is given and declines it; a declined text stays empty.
+std::optional<ReceivedMail> parseMailMessage(std::string_view bytes, const MailParseLimits& limits = {},
+                                             const MailBodyWanted& bodyWanted = {});
 
 // The decoded subject of a header block (a message's first lines up to the blank line), or
 // nothing when the block does not parse.

@@ -35,6 +35,15 @@ std::string fromBody(const std::string& body)
     return file + "\r\n";
 }
 
+// The attachment that carries the game file, or none.
+const MailAttachment* gameFileAttachment(const std::vector<MailAttachment>& attachments)
+{
+    for (const MailAttachment& file : attachments)
+        if (endsWithTvo(file.fileName) && std::string_view(file.data).starts_with(GameFileFirstLine))
+            return &file;
+    return nullptr;
+}
+
 } // namespace
 
 std::string gameFileTitle(std::string_view path)
@@ -50,7 +59,9 @@ std::string gameFileMailSubject(std::string_view title)
 
 std::string gameFileMailBody(std::string_view fileBytes)
 {
-    std::string body(GameFileBodyOpening);
+    std::string body;
+    body.reserve(GameFileBodyOpening.size() + fileBytes.size() + 1 + GameFileBodyEnd.size());
+    body.append(GameFileBodyOpening);
     while (!fileBytes.empty()) {
         const auto lf = fileBytes.find('\n');
         std::string_view line = fileBytes.substr(0, lf);
@@ -59,7 +70,8 @@ std::string gameFileMailBody(std::string_view fileBytes)
         body.append(line).append("%");
         fileBytes.remove_prefix(lf == std::string_view::npos ? fileBytes.size() : lf + 1);
     }
-    return body + std::string(GameFileBodyEnd);
+    body.append(GameFileBodyEnd);
+    return body;
 }
 
 OutgoingMail gameFileMail(const std::string& from, const std::string& to, std::string_view title,
@@ -86,13 +98,17 @@ std::optional<std::string> gameFileNameFromSubject(std::string_view subject)
 
 std::optional<std::string> gameFileFromMail(const ReceivedMail& mail)
 {
-    for (const MailAttachment& file : mail.attachments)
-        if (endsWithTvo(file.fileName) && std::string_view(file.data).starts_with(GameFileFirstLine))
-            return file.data;
+    if (const MailAttachment* attached = gameFileAttachment(mail.attachments))
+        return attached->data;
     std::string file = fromBody(mail.body);
     if (file.empty())
         return std::nullopt;
     return file;
+}
+
+std::optional<ReceivedMail> parseGameFileMail(std::string_view bytes)
+{
+    return parseMailMessage(bytes, {}, [](const std::vector<MailAttachment>& files) { return !gameFileAttachment(files); });
 }
 
 bool isPlainMailAddress(std::string_view address)

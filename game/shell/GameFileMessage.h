@@ -36,6 +36,9 @@ std::optional<std::string> gameFileNameFromSubject(std::string_view subject);
 // ";Torvalo Game file" to the last "END OF FILE%", line ends removed and each "%" made a
 // line end, with one line end more. Nothing when neither is there.
 std::optional<std::string> gameFileFromMail(const ReceivedMail& mail);
+// A received message read as gameFileFromMail takes it: the note text is decoded only when no
+// attachment carries the game file. Nothing when it is no message within the default limits.
+std::optional<ReceivedMail> parseGameFileMail(std::string_view bytes);
 
 // True for a plain address user@domain that no mail tool can take for anything else: at
 // most 254 characters, no blanks, quotes, controls, "?", "&", "%", brackets or leading "-".

@@ -124,7 +124,7 @@ MailPlay::Handled MailPlay::handle(const MaildirEntry& entry, const std::string&
 {
     const Maildir inbox = transport_.inbox();
     const auto bytes = inbox.readMessage(entry, MaxMessageBytes);
-    const auto mail = bytes ? parseMailMessage(*bytes) : std::nullopt;
+    const auto mail = bytes ? parseGameFileMail(*bytes) : std::nullopt;
     const auto name = gameFileNameFromSubject(subject);
     const auto target = name ? paths_.pathForWriting(DataFolder::Games, *name, NameRule::BareName) : std::nullopt;
     const auto file = mail ? gameFileFromMail(*mail) : std::nullopt;

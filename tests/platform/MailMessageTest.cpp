@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tvo {
 namespace {
@@ -42,6 +43,114 @@ TEST(MailMessage, RoundTripsSubjectBodyAndAttachmentThroughMimeEncodings)
     EXPECT_EQ(back->attachments[0].fileName, "Grand Prix.tvo");
     EXPECT_EQ(back->attachments[0].contentType, "application/x-torvalo-game");
     EXPECT_EQ(back->attachments[0].data, mail.attachments[0].data);
+}
+
+// The message with the parts of it that change on every build (date, message id, boundary)
+// replaced by fixed words.
+std::string steadyMessage(std::string bytes)
+{
+    const auto replaceLine = [&bytes](const std::string& name) {
+        const auto at = bytes.find("\r\n" + name + ": ");
+        ASSERT_NE(at, std::string::npos) << name;
+        const auto value = at + name.size() + 4;
+        bytes.replace(value, bytes.find("\r\n", value) - value, "X");
+    };
+    if (bytes.starts_with("Date: "))
+        bytes.insert(0, "\r\n");
+    replaceLine("Date");
+    replaceLine("Message-Id");
+    const auto open = bytes.find("boundary=\"") + 10;
+    const std::string boundary = bytes.substr(open, bytes.find('"', open) - open);
+    for (std::size_t at; (at = bytes.find(boundary)) != std::string::npos;)
+        bytes.replace(at, boundary.size(), "B");
+    return bytes;
+}
+
+std::uint64_t fnv1a(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes)
+        hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+// Every byte value, line ends of each kind, trailing blanks, "=" and long lines, over many
+// thousand bytes so that the encoders' work crosses their buffer sizes.
+OutgoingMail largeAwkwardMail()
+{
+    OutgoingMail mail = sampleMail();
+    mail.body.clear();
+    mail.attachments[0].data.clear();
+    for (int i = 0; i < 3000; ++i) {
+        mail.body += "line " + std::to_string(i) + " a=b\t \xE9" + std::string(static_cast<std::size_t>(i % 97), 'x');
+        mail.body += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+        mail.attachments[0].data += static_cast<char>(i % 256);
+        mail.attachments[0].data += i % 7 == 0 ? "\r\n" : i % 7 == 1 ? "\n" : "\r";
+    }
+    return mail;
+}
+
+TEST(MailMessage, TheMessageBytesStayAsPeersHaveAlwaysReceivedThem)
+{
+    OutgoingMail mail = sampleMail();
+    mail.body = std::string("a=b \t\r\nline\rcr\nlf ") + std::string(100, 'x') + "\xE9\x80 end  \r\n";
+    EXPECT_EQ(steadyMessage(buildMailMessage(mail)),
+              "\r\nDate: X\r\n"
+              "From: a@example.test\r\n"
+              "Subject: Torvalo GameFile: Grand Prix =?UTF-8?B?w6l0w6kudHZv?=\r\n"
+              "To: b@example.test\r\n"
+              "Message-Id: X\r\n"
+              "MIME-Version: 1.0\r\n"
+              "Content-Type: multipart/mixed; boundary=\"B\"\r\n"
+              "\r\n"
+              "--B\r\n"
+              "Content-Type: text/plain; charset=windows-1252\r\n"
+              "Content-Transfer-Encoding: quoted-printable\r\n"
+              "\r\n"
+              "a=3Db =09\r\n"
+              "line=0Dcr\r\n"
+              "lf xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx=\r\n"
+              "xxxxxxxxxxxxxxxxxxxxxxxxxxxx=E9=80 end =20\r\n"
+              "\r\n"
+              "--B\r\n"
+              "Content-Type: application/x-torvalo-game; name=\"Grand Prix.tvo\"\r\n"
+              "Content-Transfer-Encoding: base64\r\n"
+              "Content-Disposition: attachment; filename=\"Grand Prix.tvo\"\r\n"
+              "\r\n"
+              "O1RvcnZhbG8gR2FtZSBmaWxlDQoiYSINCgD/DQ==\r\n"
+              "\r\n"
+              "--B--\r\n");
+
+    const std::string large = buildMailMessage(largeAwkwardMail());
+    EXPECT_EQ(steadyMessage(large).size(), 223985u);
+    EXPECT_EQ(fnv1a(steadyMessage(large)), 8280129858126762141u);
+    for (std::size_t at = 0; (at = large.find('\n', at)) != std::string::npos; ++at)
+        ASSERT_EQ(large[at - 1], '\r') << "a bare line feed at " << at;
+    const auto back = parseMailMessage(large);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->attachments.at(0).data, largeAwkwardMail().attachments[0].data);
+}
+
+TEST(MailMessage, TheTextIsDecodedOnlyWhenTheReaderWantsItOnceTheFilesAreKnown)
+{
+    const OutgoingMail mail = sampleMail();
+    const std::string bytes = buildMailMessage(mail);
+    std::vector<std::string> seen;
+    const auto asked = [&seen](bool want) {
+        return [&seen, want](const std::vector<MailAttachment>& files) {
+            for (const MailAttachment& file : files)
+                seen.push_back(file.data);
+            return want;
+        };
+    };
+    const auto without = parseMailMessage(bytes, {}, asked(false));
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->body, "");
+    ASSERT_EQ(without->attachments.size(), 1u);
+    EXPECT_EQ(without->attachments[0].data, mail.attachments[0].data);
+    EXPECT_EQ(without->subject, mail.subject);
+    EXPECT_EQ(seen, std::vector<std::string>{mail.attachments[0].data}) << "asked with the decoded files";
+    EXPECT_EQ(parseMailMessage(bytes, {}, asked(true))->body, mail.body);
 }
 
 TEST(MailMessage, HeaderTextsLoseTheirLineEnds)

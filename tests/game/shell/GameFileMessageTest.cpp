@@ -48,6 +48,28 @@ TEST(GameFileMessage, TheAttachmentIsPreferredByteForByte)
     EXPECT_EQ(gameFileFromMail(mail), ";Torvalo Game file\r\n\"50\r\n\"\r\n\r\n");
 }
 
+TEST(GameFileMessage, AReceivedMessageFallsBackToItsTextOnlyWithoutTheGameAttached)
+{
+    const std::string game = ";Torvalo Game file\r\n\"50%\"\r\n";
+    OutgoingMail out = gameFileMail("a@example.test", "b@example.test", "Race 1.tvo", game);
+    const auto attached = parseGameFileMail(buildMailMessage(out));
+    ASSERT_TRUE(attached);
+    EXPECT_EQ(gameFileFromMail(*attached), game);
+    EXPECT_EQ(attached->from, "a@example.test");
+    EXPECT_EQ(attached->subject, "Torvalo GameFile: Race 1.tvo");
+
+    const std::string fromText = ";Torvalo Game file\r\n\"50\r\n\"\r\n\r\n";
+    out.attachments[0].fileName = "Race 1.txt";
+    const auto misnamed = parseGameFileMail(buildMailMessage(out));
+    ASSERT_TRUE(misnamed);
+    EXPECT_EQ(gameFileFromMail(*misnamed), fromText);
+    out.attachments.clear();
+    const auto textOnly = parseGameFileMail(buildMailMessage(out));
+    ASSERT_TRUE(textOnly);
+    EXPECT_EQ(gameFileFromMail(*textOnly), fromText);
+    EXPECT_FALSE(parseGameFileMail("")) << "no message";
+}
+
 TEST(GameFileMessage, FileNamesFromSubjectsAreCutToTheirLastPart)
 {
     struct Case {
