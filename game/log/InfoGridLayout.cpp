@@ -78,11 +78,12 @@ void formatStartGridGrid(CellGrid& grid, int cars, int scrollBarWidth)
 {
     grid.beginUpdate();
     resetGrid(grid, StartGridColCount, cars + 2, {"Arial", 9.0f, true});
-    grid.setColWidth(0, 10);
-    grid.setColWidth(1, 18);
-    const int names = std::max(roundToInt((grid.width() - 10 - 2 * 18 - scrollBarWidth) / 2.0), 0);
+    grid.setColWidth(0, StartGridSpacerWidth);
+    grid.setColWidth(1, StartGridNumberWidth);
+    const int names = std::max(
+        roundToInt((grid.width() - StartGridSpacerWidth - 2 * StartGridNumberWidth - scrollBarWidth) / 2.0), 0);
     grid.setColWidth(2, names);
-    grid.setColWidth(3, 18);
+    grid.setColWidth(3, StartGridNumberWidth);
     grid.setColWidth(4, names);
     grid.setColAlignment(1, CellAlignment::CenterCenter);
     grid.setColAlignment(3, CellAlignment::CenterCenter);

@@ -11,6 +11,9 @@ namespace tvo {
 // (CurrStandOptionCount of them) are checked.
 inline constexpr int CurrStandColCount = 16;
 inline constexpr int StartGridColCount = 5;
+// The starting grid's spacer column 0 and its number columns 1 and 3, in pixels.
+inline constexpr int StartGridSpacerWidth = 10;
+inline constexpr int StartGridNumberWidth = 18;
 
 // The Options boxes the standings read: 0 unchecked, 1 checked, 2 grey (counts as unchecked).
 struct CurrStandOptions {

@@ -1,5 +1,6 @@
 #include "game/shell/Torvalo.h"
 
+#include "game/log/InfoGridLayout.h"
 #include "game/view/QtBigDie.h"
 #include "game/view/QtDrawAreaMouse.h"
 #include "game/view/QtDriverCard.h"
@@ -114,8 +115,10 @@ void Torvalo::stretchGridColumns()
     if (gameLogGrid_.cols() >= 2)
         gameLogGrid_.setColWidth(1, WindowLayout::gameLogTextColumn(width, gameLogGrid_.colWidth(0), bar));
     if (startGridGrid_.cols() >= 5) {
-        const StartGridColumns c = WindowLayout::startGridColumns(width, startGridGrid_.colWidth(0),
-                                                                  startGridGrid_.colWidth(1), bar);
+        // From the formatted widths, so that a grid squeezed while narrow (a window not laid
+        // out yet) gets its columns back once it is wide again.
+        const StartGridColumns c =
+            WindowLayout::startGridColumns(width, StartGridSpacerWidth, StartGridNumberWidth, bar);
         startGridGrid_.setColWidth(0, c.col0);
         startGridGrid_.setColWidth(1, c.col1);
         startGridGrid_.setColWidth(2, c.col2and4);

@@ -4,6 +4,7 @@
 #include "game/shell/StartChoice.h"
 #include "game/shell/Torvalo_About.h"
 #include "game/shell/Torvalo_Splash.h"
+#include "platform/QtCellGrid.h"
 #include "game/shell/Torvalo_Start.h"
 #include "game/shell/Torvalo_CornerProp.h"
 #include "game/shell/Torvalo_TrackInfo.h"
@@ -87,6 +88,12 @@ TEST(Splash, AGameOnTheCommandLineShowsNoStartWindow)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(w.race().CurrRound, 3);
+    // The game was laid out before the window had a size; shown, the grid has its columns.
+    const CellGrid& start = w.findChild<QtCellGrid*>("StartGridGrid")->grid();
+    EXPECT_EQ(start.colWidth(0), 10);
+    EXPECT_EQ(start.colWidth(1), 18);
+    EXPECT_EQ(start.colWidth(3), 18);
+    EXPECT_GT(start.colWidth(2), 100);
 }
 
 TEST(AboutCredits, FirstTextThenTheNextFromWhereTheIndexWas)
