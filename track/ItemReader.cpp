@@ -152,6 +152,20 @@ int ItemReader::line() const
     return line;
 }
 
+std::size_t countLineFeeds(std::string_view bytes)
+{
+    // Counted in runs of at most 255 into one byte each, a loop the compiler turns into
+    // vector code: quicker than a search from one line feed to the next for short lines.
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), at + 255);
+        unsigned char run = 0;
+        for (; at < end; ++at) run = static_cast<unsigned char>(run + (bytes[at] == '\n'));
+        count += run;
+    }
+    return count;
+}
+
 template <class T> std::optional<T> ItemReader::fail(ItemError e)
 {
     error_ = e;
@@ -302,7 +316,9 @@ std::optional<Item> ItemReader::readUntyped()
     const std::string_view token(bytes_.data() + pos_, end - pos_);
     if (formsNumber(token)) {
         const std::optional<double> v = valueOf(token);
-        item.text = std::string(numberToken());
+        item.text = std::string(token);
+        pos_ = end;
+        endItem();
         if (!v) return fail<Item>(ItemError::Overflow);
         item.isNumber = true;
         item.number = *v;

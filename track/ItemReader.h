@@ -77,6 +77,9 @@ std::optional<double> parseWholeNumber(std::string_view text);
 // nothing when the number is too large for a double.
 std::optional<double> parseLeadingNumber(std::string_view text);
 
+// How many line feeds `bytes` holds; quick over a whole file of short lines.
+std::size_t countLineFeeds(std::string_view bytes);
+
 // The bytes of a file, or nothing (with the reason in `error`) when it cannot be read
 // or is larger than `limit` bytes.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::string* error = nullptr,

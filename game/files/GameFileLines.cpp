@@ -3,7 +3,6 @@
 #include "platform/Cp1252.h"
 #include "track/ItemReader.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -20,29 +19,11 @@ std::optional<std::string_view> GameFileLines::next()
     return line;
 }
 
-namespace {
-
-// The line feeds in `bytes`, counted in runs of at most 255 into one byte each, a loop the
-// compiler turns into vector code.
-std::size_t lineFeeds(std::string_view bytes)
-{
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = std::min(bytes.size(), at + 255);
-        unsigned char run = 0;
-        for (; at < end; ++at) run = static_cast<unsigned char>(run + (bytes[at] == '\n'));
-        count += run;
-    }
-    return count;
-}
-
-} // namespace
-
 std::size_t GameFileLines::linesLeft() const
 {
     if (atEnd()) return 0;
     const std::string_view rest = bytes_.substr(pos_);
-    return lineFeeds(rest) + (rest.back() != '\n' ? 1 : 0);
+    return countLineFeeds(rest) + (rest.back() != '\n' ? 1 : 0);
 }
 
 std::optional<std::string> GameFileLines::text()

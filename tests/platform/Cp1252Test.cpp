@@ -16,6 +16,23 @@ TEST(Cp1252, EveryByteRoundTrips)
     }
 }
 
+// Every byte at every place of texts longer and shorter than the eight bytes checked at once.
+TEST(Cp1252, PrintableAsciiIsBlankToTildeAtEveryPlace)
+{
+    EXPECT_TRUE(isPrintableAscii(""));
+    EXPECT_TRUE(isPrintableAscii(std::string_view()));
+    for (std::size_t length = 1; length <= 17; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int b = 0; b < 256; ++b) {
+                std::string text(length, b == 'x' ? '~' : 'x');
+                text[at] = static_cast<char>(b);
+                const bool printable = b >= ' ' && b <= '~';
+                ASSERT_EQ(isPrintableAscii(text), printable) << "byte " << b << " at " << at << " of " << length;
+            }
+        }
+    }
+}
+
 TEST(Cp1252, KnownCharacters)
 {
     struct Case { unsigned char byte; const char* utf8; };

@@ -82,6 +82,23 @@ TEST(ItemReader, BlankRunsOfAnyLengthWithTabsAreSkipped)
     }
 }
 
+// Line feeds are counted in runs of bytes: files of nothing but line ends, of every length
+// about the runs' size, and the line an item begins on far into a file.
+TEST(ItemReader, LineFeedsAreCountedThroughLongFilesOfLineEnds)
+{
+    for (std::size_t n : {0u, 1u, 254u, 255u, 256u, 510u, 511u, 1000u}) {
+        EXPECT_EQ(countLineFeeds(std::string(n, '\n')), n) << n;
+        EXPECT_EQ(countLineFeeds("x" + std::string(n, '\n') + "\r"), n) << n;
+    }
+    std::string lines;
+    for (int i = 0; i < 700; ++i) lines += "\r\n";
+    ItemReader r(lines + "  Left\r\n");
+    EXPECT_EQ(r.readText(), "");
+    for (int i = 1; i < 700; ++i) r.readText();
+    EXPECT_EQ(r.readText(), "Left");
+    EXPECT_EQ(r.line(), 701);
+}
+
 TEST(ItemReader, SingleRangeAndTinyValues)
 {
     ItemReader big("1E+39");
