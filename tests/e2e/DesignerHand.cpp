@@ -52,7 +52,7 @@ void DesignerHand::closeSplash()
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("Torvalo_VekSplash") && top->isVisible())
             click(top);
-    if (!QTest::qWaitFor([&] { return window_.isVisible(); }, 2000)) failure_ = QStringLiteral("the window did not show");
+    if (!QTest::qWaitFor([&] { return window_.isVisible(); }, 2000)) fail(QStringLiteral("the window did not show"));
 }
 
 void DesignerHand::press(const QString& key)
@@ -61,7 +61,7 @@ void DesignerHand::press(const QString& key)
     QAction* action = window_.findChild<QAction*>(key);
     QWidget* button = action ? window_.vekToolbar()->widgetForAction(action) : nullptr;
     if (!button || !button->isVisible() || !button->isEnabled()) {
-        failure_ = QStringLiteral("no button %1 to press (%2 %3 %4)").arg(key).arg(button != nullptr).arg(button && button->isVisible()).arg(button && button->isEnabled());
+        fail(QStringLiteral("the button %1 is missing, hidden or disabled").arg(key));
         return;
     }
     click(button);
@@ -72,7 +72,7 @@ void DesignerHand::choose(const QString& menu, const QStringList& items)
     QMenuBar* bar = window_.menuBar();
     QAction* top = window_.findChild<QAction*>(menu);
     if (!top || !top->menu()) {
-        failure_ = QStringLiteral("no menu ") + menu;
+        fail(QStringLiteral("no menu ") + menu);
         return;
     }
     click(bar, bar->actionGeometry(top).center());
@@ -81,7 +81,7 @@ void DesignerHand::choose(const QString& menu, const QStringList& items)
         QAction* item = open->findChild<QAction*>(name);
         if (!item) item = window_.findChild<QAction*>(name);
         if (!open->isVisible() || !item || !item->isEnabled() || !item->isVisible()) {
-            failure_ = QStringLiteral("menu item %1 cannot be chosen").arg(name);
+            fail(QStringLiteral("menu item %1 cannot be chosen").arg(name));
             QTest::keyClick(open, Qt::Key_Escape);
             return;
         }
@@ -95,14 +95,14 @@ void DesignerHand::select(const QString& combo, const QString& item)
     auto* box = qobject_cast<QComboBox*>(window_.panelControl(combo.toStdString()));
     const int index = box ? box->findText(item) : -1;
     if (index < 0) {
-        failure_ = QStringLiteral("no \"%1\" in %2").arg(item, combo);
+        fail(QStringLiteral("no \"%1\" in %2").arg(item, combo));
         return;
     }
     // In the opened list, since the keys on the closed box would choose every item on the way.
     click(box);
     QAbstractItemView* list = box->view();
     if (!list->isVisible()) {
-        failure_ = QStringLiteral("the list of %1 does not open").arg(combo);
+        fail(QStringLiteral("the list of %1 does not open").arg(combo));
         return;
     }
     QTest::keyClick(list, Qt::Key_Home);
@@ -141,7 +141,7 @@ void DesignerHand::addCorner(PointF foot, const QStringList& texts)
     clickAt(foot);
     auto* dialog = window_.findChild<QWidget*>(QStringLiteral("Torvalo_VekCornerProp"));
     if (!dialog || !dialog->isVisible()) {
-        failure_ = QStringLiteral("no Corner Properties window");
+        fail(QStringLiteral("no Corner Properties window"));
         return;
     }
     for (int row = 0; row < texts.size(); ++row)
@@ -166,7 +166,7 @@ void DesignerHand::answer(QWidget& modal)
     if (qobject_cast<QFileDialog*>(&modal)) return answerFileDialog(modal);
     if (qobject_cast<QMessageBox*>(&modal)) return answerMessageBox(modal);
     if (modal.objectName() == QLatin1String("Torvalo_VekTrackInfo")) return answerTrackInfo(modal);
-    failure_ = QStringLiteral("a dialog the designer's user cannot answer: ") + modal.windowTitle();
+    fail(QStringLiteral("a dialog the designer's user cannot answer: ") + modal.windowTitle());
     QTest::keyClick(&modal, Qt::Key_Escape);
 }
 
@@ -174,7 +174,7 @@ void DesignerHand::answerFileDialog(QWidget& dialog)
 {
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!name) {
-        failure_ = QStringLiteral("a file dialog without its name box");
+        fail(QStringLiteral("a file dialog without its name box"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         return;
     }
@@ -195,7 +195,7 @@ void DesignerHand::answerMessageBox(QWidget& modal)
     QAbstractButton* button = box.button(QMessageBox::Ok);
     if (!button) button = box.button(QMessageBox::Yes);
     if (!button) {
-        failure_ = QStringLiteral("a message box without Ok or Yes: ") + box.text();
+        fail(QStringLiteral("a message box without Ok or Yes: ") + box.text());
         return;
     }
     click(button);

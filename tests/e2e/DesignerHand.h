@@ -50,9 +50,14 @@ public:
     QString fileName;
     QString trackName;
     const QStringList& messageTexts() const { return texts_; }
+    // The first thing the hand could not do, or nothing.
     QString failure() const { return failure_; }
 
 private:
+    void fail(const QString& why)
+    {
+        if (failure_.isEmpty()) failure_ = why;
+    }
     void watch();
     void answer(QWidget& modal);
     void answerFileDialog(QWidget& dialog);

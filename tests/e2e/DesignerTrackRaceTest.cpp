@@ -9,12 +9,9 @@
 #include "platform/QtTimerFactory.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace tvo {
 namespace {
@@ -64,6 +61,7 @@ struct LanePlan {
     int finishLength; // of the second space after it
 };
 constexpr int LaneSpaces = 16;
+constexpr int PitLane = 4;
 constexpr LanePlan Lanes[] = {{2, 0, -2, 8, 4, 6}, {1, 1, 4, 3, 2, -2}, {0, 0, 0, -2, 0, 0}};
 
 std::vector<Step> stepsOf(const LanePlan& plan)
@@ -105,6 +103,41 @@ public:
             lengthen(step.lengthSteps);
             hand_.addSpace();
         }
+        hand_.press(QStringLiteral("CenterView"));
+    }
+
+    // The pit lane: its entry, ten boxes, one for each garage, and its exit.
+    void layPitLane()
+    {
+        pick(PitLane, 0);
+        for (int k = 0; k <= 11; ++k) hand_.addSpace();
+        pick(PitLane, 1);
+        hand_.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuCreatePitPaint")});
+    }
+
+    // Lane positions counted from each lane's first space, segments numbered, next and
+    // adjacent spaces tagged.
+    void tagLanes()
+    {
+        for (int lane = 0; lane < 3; ++lane) {
+            pick(lane, 0);
+            hand_.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuReorder")});
+        }
+        hand_.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuAssignSeg")});
+        hand_.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuAutoTagSpaces")});
+    }
+
+    // A flag inside each half circle, one stop each; then the front row of the grid.
+    void flagCornersAndGrid()
+    {
+        hand_.press(QStringLiteral("EditCorner"));
+        hand_.addCorner({150.0f, -300.0f}, {QStringLiteral("Harbour Bend"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3")});
+        hand_.addCorner({-500.0f, -300.0f}, {QStringLiteral("Chapel Bend"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3")});
+        hand_.press(QStringLiteral("TranslateView"));
+        pick(2, LaneSpaces - 1);
+        hand_.select(QStringLiteral("StartingGridCombo"), QStringLiteral("Pole Position"));
+        pick(1, LaneSpaces - 1);
+        hand_.select(QStringLiteral("StartingGridCombo"), QStringLiteral("Space 2"));
         hand_.press(QStringLiteral("CenterView"));
     }
 
@@ -159,69 +192,53 @@ void expectSameSpaces(const TrackModel& reopened, const TrackModel& saved)
     }
 }
 
+// The whole track laid in a new 3-lane template, named, saved as "Designer Oval.trk" and opened
+// again after another new track; returns the track as saved.
+TrackModel designOval(test::DesignerHand& hand, Torvalo_Vek& window, const std::filesystem::path& tracks)
+{
+    hand.press(QStringLiteral("New3Lane"));
+    hand.press(QStringLiteral("GridCoarse"));
+    hand.press(QStringLiteral("RotateSpace"));
+    OvalBuilder oval(window, hand);
+    for (const LanePlan& plan : Lanes) {
+        oval.layLane(plan);
+        EXPECT_EQ(window.editor().model().Lanes[static_cast<std::size_t>(plan.lane)].Spaces.size(), static_cast<std::size_t>(LaneSpaces));
+    }
+    oval.layPitLane();
+    oval.tagLanes();
+    oval.flagCornersAndGrid();
+    hand.press(QStringLiteral("TrackInfo"));
+    hand.choose(QStringLiteral("MnuFile"), {QStringLiteral("MnuSaveAs")});
+    EXPECT_TRUE(std::filesystem::exists(tracks / hand.fileName.toStdString()));
+    TrackModel saved = window.editor().model();
+    hand.press(QStringLiteral("New3Lane"));
+    hand.choose(QStringLiteral("MnuFile"), {QStringLiteral("MnuOpen")});
+    return saved;
+}
+
 TEST(DesignerTrackRace, AnOvalLaidInTheDesignerIsSavedReopenedAndRacedToThePodium)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     test::GameKit game(5);
-    const std::filesystem::path tracks = game.programFolder() / "Tracks";
-    TrackModel saved;
     {
-        DesignerKit designer(tracks);
-        Torvalo_Vek& window = designer.window;
-        test::DesignerHand hand(window);
+        DesignerKit designer(game.programFolder() / "Tracks");
+        test::DesignerHand hand(designer.window);
         hand.fileName = QStringLiteral("Designer Oval.trk");
         hand.trackName = QStringLiteral("Designer Oval");
         hand.closeSplash();
-        ASSERT_TRUE(window.isVisible());
-        hand.press(QStringLiteral("New3Lane"));
-        hand.press(QStringLiteral("GridCoarse"));
-        hand.press(QStringLiteral("RotateSpace"));
-        OvalBuilder oval(window, hand);
-        for (const LanePlan& plan : Lanes) {
-            oval.layLane(plan);
-            ASSERT_EQ(hand.failure().toStdString(), "");
-            EXPECT_EQ(window.editor().model().Lanes[static_cast<std::size_t>(plan.lane)].Spaces.size(), static_cast<std::size_t>(LaneSpaces));
-        }
-        // The pit lane: its entry, ten boxes, one for each garage, and its exit.
-        oval.pick(4, 0);
-        for (int k = 0; k <= 11; ++k) hand.addSpace();
-        oval.pick(4, 1);
-        hand.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuCreatePitPaint")});
-        for (int lane = 0; lane < 3; ++lane) {
-            oval.pick(lane, 0);
-            hand.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuReorder")});
-        }
-        hand.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuAssignSeg")});
-        hand.choose(QStringLiteral("MnuTools"), {QStringLiteral("MnuAutoTagSpaces")});
-        hand.press(QStringLiteral("EditCorner"));
-        hand.addCorner({150.0f, -300.0f}, {QStringLiteral("Harbour Bend"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3")});
-        hand.addCorner({-500.0f, -300.0f}, {QStringLiteral("Chapel Bend"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3")});
-        hand.press(QStringLiteral("TranslateView"));
-        oval.pick(2, LaneSpaces - 1);
-        hand.select(QStringLiteral("StartingGridCombo"), QStringLiteral("Pole Position"));
-        oval.pick(1, LaneSpaces - 1);
-        hand.select(QStringLiteral("StartingGridCombo"), QStringLiteral("Space 2"));
-        hand.press(QStringLiteral("CenterView"));
-        hand.press(QStringLiteral("TrackInfo"));
-        hand.choose(QStringLiteral("MnuFile"), {QStringLiteral("MnuSaveAs")});
+        const TrackModel saved = designOval(hand, designer.window, game.programFolder() / "Tracks");
         ASSERT_EQ(hand.failure().toStdString(), "");
-        ASSERT_TRUE(std::filesystem::exists(tracks / "Designer Oval.trk"));
-        saved = window.editor().model();
         EXPECT_EQ(hand.messageTexts().join('|').toStdString(),
                   "Segments Created: 4 segments created.\n(2 corners)|"
                   "Space Tags Created: Next & Adjacent tags created.");
-
-        hand.press(QStringLiteral("New3Lane"));
-        hand.choose(QStringLiteral("MnuFile"), {QStringLiteral("MnuOpen")});
-        ASSERT_EQ(hand.failure().toStdString(), "");
-        expectSameSpaces(window.editor().model(), saved);
-        EXPECT_EQ(window.editor().model().Header.TrackName, "Designer Oval");
-        if (shownOnScreen()) window.grab().save(QStringLiteral("e2e-designer-oval.png"));
+        expectSameSpaces(designer.window.editor().model(), saved);
+        EXPECT_EQ(designer.window.editor().model().Header.TrackName, "Designer Oval");
+        if (shownOnScreen()) designer.window.grab().save(QStringLiteral("e2e-designer-oval.png"));
     }
 
     Torvalo& race = game.window();
     test::PlayerBot bot(race, {.raceClass = {}, .track = QStringLiteral("Designer Oval"), .drivers = 2, .pictures = QStringLiteral("e2e-designer")});
-    bot.stopAtRound(2, [&] {
+    bot.stopAtRound(4, [&] { // both cars out on the oval
         bot.keepPicture(race, QStringLiteral("race"));
         bot.playOn();
     });
@@ -229,9 +246,14 @@ TEST(DesignerTrackRace, AnOvalLaidInTheDesignerIsSavedReopenedAndRacedToThePodiu
     EXPECT_TRUE(QTest::qWaitFor([&] { return bot.finished() || !bot.failure().isEmpty(); }, RaceTimeoutMs));
     ASSERT_EQ(bot.failure().toStdString(), "") << bot.messageTexts().join('\n').toStdString();
     ASSERT_TRUE(bot.finished());
+    EXPECT_EQ(race.race().Game.Track, "Designer Oval.trk");
+    EXPECT_EQ(race.race().Track.Lanes.at(0).Spaces.size(), static_cast<std::size_t>(LaneSpaces));
     EXPECT_EQ(race.race().carCount(), 2);
-    EXPECT_EQ(bot.podium().size(), 3);
+    // Two drivers on the podium, the third place empty.
+    ASSERT_EQ(bot.podium().size(), 3);
     EXPECT_FALSE(bot.podium().at(0).isEmpty());
+    EXPECT_FALSE(bot.podium().at(1).isEmpty());
+    EXPECT_TRUE(bot.podium().at(2).isEmpty());
 }
 
 } // namespace
