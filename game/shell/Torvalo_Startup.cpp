@@ -88,12 +88,15 @@ void Torvalo::applyStartupOptions()
     toolbar_->showBeforeFirstGame(options_.EnableEMailChk);
 }
 
-// The display faces the game names, on the free fonts that stand in for them.
+// The display faces the game names, on the free fonts that stand in for them. The dialogs'
+// fixed boxes were measured for a narrow sans: Liberation Sans, of Arial's widths, keeps
+// their captions whole, where a desktop's sans is often wider; the desktop's sans stands in
+// when it is missing.
 void Torvalo::insertFontSubstitutions()
 {
     const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), sans});
     for (const char* futura : {"Futura Bk BT", "Futura Book BT", "Futura Medium BT"})
         QFont::insertSubstitution(QString::fromLatin1(futura), QStringLiteral("URW Gothic"));
     for (const char* condensed : {"Futura XBlkCn BT", "Futura Extra Black Condensed BT"})

@@ -2,12 +2,17 @@
 
 #include "game/files/ClassFileLoader.h"
 #include "game/files/GameFileWriter.h"
+#include "game/setup/PitOrderModel.h"
+#include "game/setup/RulesModel.h"
+#include "game/setup/Torvalo_PitOrder.h"
+#include "game/setup/Torvalo_Rules.h"
 #include "platform/QtSurfaceWidget.h"
 #include "track/ItemReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -66,6 +71,25 @@ TEST(Torvalo, FirstStartShowsAnEmptyWindowAtItsMinimumSize)
 // The stored placement comes back: a maximized window over its initial normal rectangle, a
 // rectangle off every screen onto the primary one, a too small one (the initial normal
 // rectangle too) at the minimum size.
+// Captions measured for a narrow sans stay whole in their boxes of the specified sizes.
+TEST(Torvalo, DialogCaptionsFitTheirFixedBoxesInTheProgramsSans)
+{
+    ShellKit kit;
+    kit.window().startUp("");
+    RulesModel rules;
+    Torvalo_Rules dialog(rules, &kit.settings);
+    for (const char* name : {"RulesChk(2)", "RulesChk(15)", "RulesChk(17)", "RulesChk(20)"}) {
+        const auto* box = dialog.findChild<QCheckBox*>(QString::fromLatin1(name));
+        ASSERT_TRUE(box) << name;
+        EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
+    }
+    PitOrderModel teams;
+    Torvalo_PitOrder pitOrder(teams);
+    for (const auto* button : pitOrder.findChildren<QPushButton*>())
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 8, button->width())
+            << button->text().toStdString();
+}
+
 TEST(Torvalo, StoredPlacementIsRestored)
 {
     struct Case {
