@@ -110,7 +110,9 @@ void DesignerHand::select(const QString& combo, const QString& item)
     QTest::keyClick(list, Qt::Key_Return);
 }
 
-void DesignerHand::addSpace() { press(QStringLiteral("AddSpace")); }
+void DesignerHand::key(Qt::Key key) { QTest::keyClick(&drawArea(), key); }
+
+void DesignerHand::addSpace() { key(Qt::Key_Return); }
 
 QWidget& DesignerHand::drawArea() const { return *window_.drawArea(); }
 

@@ -34,7 +34,9 @@ public:
     void choose(const QString& menu, const QStringList& items);
     // An item of a property-panel combo, chosen with the keyboard.
     void select(const QString& combo, const QString& item);
-    // The keyboard command Enter when the window takes it, else the toolbar button.
+    // A key pressed on the drawing area: the window's keyboard commands see it.
+    void key(Qt::Key key);
+    // Add Space by its key, Enter.
     void addSpace();
     // A left click on the drawing area at a world point.
     void clickAt(PointF world);

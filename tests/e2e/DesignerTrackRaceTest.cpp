@@ -18,8 +18,8 @@ namespace {
 
 const int RaceTimeoutMs = qEnvironmentVariableIntValue("TVO_E2E_TIMEOUT_MS") > 0 ? qEnvironmentVariableIntValue("TVO_E2E_TIMEOUT_MS") : 240000;
 
-const QString RegularSpace = QStringLiteral("Regular Space");
-const QString CornerArrow = QStringLiteral("Arrow, single, light");
+constexpr Qt::Key RegularSpaceKey = Qt::Key_Space;
+constexpr Qt::Key CornerArrowKey = Qt::Key_S; // "Arrow, single, light"
 constexpr int QuarterTurnSteps = 3; // 45 degrees in steps of the coarse grid
 
 // The real designer window on real message boxes, file dialogs and timers, a profile in
@@ -94,7 +94,7 @@ public:
         for (const Step& step : stepsOf(plan)) {
             if (!hand_.failure().isEmpty()) return;
             if (step.turns != 0) hand_.turn(step.turns * QuarterTurnSteps);
-            if (step.corner != corner) hand_.select(QStringLiteral("SpacePropCombo"), step.corner ? CornerArrow : RegularSpace);
+            if (step.corner != corner) hand_.key(step.corner ? CornerArrowKey : RegularSpaceKey);
             corner = step.corner;
             const int laid = window_.editor().state().CurrSpace;
             hand_.addSpace();
