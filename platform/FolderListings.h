@@ -17,7 +17,8 @@ class FolderListings {
 public:
     // The entry of `dir` named `name` exactly, else the one entry whose name differs from it
     // only in letter case; nothing for none, or for two or more that differ only in case.
-    // A folder that cannot be listed answers only an exact name that exists.
+    // A folder that is not there has no entries; one that cannot be read answers only an
+    // exact name that exists.
     std::optional<std::filesystem::path> entry(const std::filesystem::path& dir, const std::string& name);
 
     // Whether `relative` names a regular file below `dir` (links followed). A listed folder
@@ -26,7 +27,7 @@ public:
 
 private:
     struct Listing {
-        bool readable = false;
+        bool known = false; // the entries are known (none for a folder that is not there)
         std::unordered_set<std::string> names;
         // Entry names by their lower-case form.
         std::unordered_map<std::string, std::vector<std::string>> byFoldedName;

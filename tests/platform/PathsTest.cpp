@@ -201,6 +201,24 @@ TEST(Paths, ManyNamesLookedUpThroughSharedListingsFindWhatEachFindsAlone)
     }
 }
 
+// A reading folder that is not there, or a file in its place, holds nothing; the other one is
+// read as ever.
+TEST(Paths, SharedListingsTakeAFolderThatIsNotThereAsEmpty)
+{
+    TemporaryFolder root;
+    writeFile(root.path() / "bin" / "Teams" / "Red.bmp", "program");
+    writeFile(root.path() / "file", "");
+    for (const fs::path& user : {root.path() / "missing", root.path() / "file"}) {
+        const Paths paths(root.path() / "bin", user, [](const fs::path&) { return true; });
+        FolderListings listings;
+        for (const char* name : {"missing.bmp", "Red.bmp", "RED.BMP", "missing.bmp"}) {
+            const auto shared = paths.find(DataFolder::Teams, name, listings);
+            EXPECT_EQ(shared, paths.find(DataFolder::Teams, name)) << name << " with " << user;
+            EXPECT_EQ(shared.has_value(), std::string_view(name) != "missing.bmp") << name << " with " << user;
+        }
+    }
+}
+
 TEST(Paths, AWritableProgramFolderIsUsedFirst)
 {
     TemporaryFolder root;
