@@ -204,7 +204,6 @@ void Torvalo_EditTeam::saveAs()
     request.filters = {{"All Files (*.*)", "*.*"}, {"Team Files (*.tem)", "*.tem"}};
     request.filterIndex = 2;
     request.overwritePrompt = true;
-    request.defaultExtension = "tem";
     const auto chosen = files_.ShowSave(request);
     if (!chosen) {
         reject();

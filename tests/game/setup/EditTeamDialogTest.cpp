@@ -104,7 +104,7 @@ TEST_F(EditTeamDialogTest, SaveAsWritesTheTeamAndAFailedWriteKeepsTheDialog)
     EXPECT_FALSE(read[0].hasSecondDriver());
     EXPECT_EQ(files_.calls().back().request.filterIndex, 2);
     EXPECT_EQ(files_.calls().back().request.filters.at(1).first, "Team Files (*.tem)");
-    EXPECT_EQ(files_.calls().back().request.defaultExtension, "tem");
+    EXPECT_TRUE(files_.calls().back().request.defaultExtension.empty()) << "a team file is saved under the name typed";
 }
 
 TEST_F(EditTeamDialogTest, CancelWritesNothing)
