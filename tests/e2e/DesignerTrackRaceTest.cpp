@@ -196,7 +196,7 @@ void expectSameSpaces(const TrackModel& reopened, const TrackModel& saved)
 // again after another new track; returns the track as saved.
 TrackModel designOval(test::DesignerHand& hand, Torvalo_Vek& window, const std::filesystem::path& tracks)
 {
-    hand.press(QStringLiteral("New3Lane"));
+    hand.choose(QStringLiteral("MnuFile"), {QStringLiteral("MnuNew3")});
     hand.press(QStringLiteral("GridCoarse"));
     hand.press(QStringLiteral("RotateSpace"));
     OvalBuilder oval(window, hand);
