@@ -80,10 +80,11 @@ std::string toCp1252(std::string bytes, const char* charset)
 // that a message nested thousands deep never reaches the parser's recursion.
 int multipartCount(std::string_view bytes)
 {
+    static constexpr std::string_view Key = "ultipart/";
     int count = 0;
-    std::string_view rest = bytes;
-    for (std::size_t at = 0; (at = rest.find("ultipart/")) != std::string_view::npos; rest.remove_prefix(at + 9))
-        ++count;
+    // The rarer last character is looked for first.
+    for (std::size_t at = Key.size() - 1; (at = bytes.find('/', at)) != std::string_view::npos; ++at)
+        count += bytes.substr(at + 1 - Key.size(), Key.size()) == Key;
     return count;
 }
 

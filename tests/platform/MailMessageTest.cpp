@@ -204,6 +204,13 @@ TEST(MailMessage, BrokenOrHostileMessagesParseWithinTheirLimitsOrAreRefused)
         EXPECT_EQ(mail.has_value(), c.parses) << c.what;
     }
     EXPECT_EQ(parseMailMessage(cases[0].bytes)->body, "hello");
+
+    // The nested parts are counted in the raw bytes before GMime sees them, wherever they stand.
+    const std::string header = "Subject: s\r\nContent-Type: multipart/mixed; boundary=zz\r\n\r\n--zz\r\n\r\n";
+    const MailParseLimits three{1u << 20, 16, 3};
+    EXPECT_TRUE(parseMailMessage(header + "text/multipart/ multipart/", three));
+    EXPECT_FALSE(parseMailMessage(header + "text/multipart/ multipart/multipart/", three));
+    EXPECT_FALSE(parseMailMessage(header + "/" + std::string(1000, 'x') + "ultipart/ultipart/ultipart/", three));
 }
 
 } // namespace
