@@ -68,9 +68,6 @@ TEST(Torvalo, FirstStartShowsAnEmptyWindowAtItsMinimumSize)
     EXPECT_EQ(w.size(), QSize(800, 600));
 }
 
-// The stored placement comes back: a maximized window over its initial normal rectangle, a
-// rectangle off every screen onto the primary one, a too small one (the initial normal
-// rectangle too) at the minimum size.
 // Captions measured for a narrow sans stay whole in their boxes of the specified sizes.
 TEST(Torvalo, DialogCaptionsFitTheirFixedBoxesInTheProgramsSans)
 {
@@ -90,6 +87,9 @@ TEST(Torvalo, DialogCaptionsFitTheirFixedBoxesInTheProgramsSans)
             << button->text().toStdString();
 }
 
+// The stored placement comes back: a maximized window over its initial normal rectangle, a
+// rectangle off every screen onto the primary one, a too small one (the initial normal
+// rectangle too) at the minimum size.
 TEST(Torvalo, StoredPlacementIsRestored)
 {
     struct Case {
