@@ -46,7 +46,10 @@ FileDialogRequest TrackEditor::trackDialog(const std::string& title) const
 
 bool TrackEditor::chooseFile(bool save)
 {
-    const FileDialogRequest request = trackDialog(save ? "Save As" : "Open");
+    FileDialogRequest request = trackDialog(save ? "Save As" : "Open");
+    // A name typed without ".trk" would give a file that no track list shows.
+    if (save)
+        request.defaultExtension = "trk";
     const auto chosen = save ? dialogs_.ShowSave(request) : dialogs_.ShowOpen(request);
     if (!chosen)
         return false;

@@ -66,6 +66,7 @@ TEST_F(TrackEditorFiles, SaveAsksForANameWhileTheTrackHasNoneOrIsTheAutosave)
     EXPECT_EQ(dialogs.calls().size(), 1u);
     EXPECT_EQ(dialogs.calls()[0].request.filterIndex, 2);
     EXPECT_EQ(dialogs.calls()[0].request.filters.size(), 2u);
+    EXPECT_EQ(dialogs.calls()[0].request.defaultExtension, "trk");
 
     dialogs.open(autosave().string());
     editor.MnuOpen();
