@@ -2,6 +2,7 @@
 
 #include "support/FixturePaths.h"
 #include "support/TrackBuilder.h"
+#include "track/TrackFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,21 @@ TEST_F(TrackEditorFiles, UnreadableFilesKeepTheTrackAndPartFilesLoseTheirName)
     EXPECT_EQ(ui.caption, "Torvalo Track Designer");
     EXPECT_NE(messages.calls().back().prompt.find("Reading stopped in the lanes"), std::string::npos);
     EXPECT_TRUE(editor.state().trackExists);
+}
+
+TEST_F(TrackEditorFiles, ASeventhLaneEndsTheReadingWithSixLanesShownAndTheReasonNamed)
+{
+    TrackModel track = test::TrackBuilder::threeLane(12).build();
+    track.Lanes.insert(track.Lanes.end(), 4, track.Lanes[0]);
+    const auto seven = folder / "Seven.trk";
+    std::ofstream(seven, std::ios::binary) << writeTrackFile(track, SaveStamp{"2001-03-14", "19:42:10"}, "1.4.4");
+    dialogs.open(seven.string());
+    messages.expect("Open Track", vbOK);
+    editor.MnuOpen();
+    EXPECT_EQ(editor.model().Lanes.size(), 6u);
+    EXPECT_EQ(editor.file().FileName, "");
+    EXPECT_NE(messages.calls().back().prompt.find("more than six lanes"), std::string::npos)
+        << messages.calls().back().prompt;
 }
 
 TEST_F(TrackEditorFiles, AReorderingSaveKeepsTheCurrentSpaceOnItsLane)
