@@ -8,7 +8,8 @@ namespace tvo::fuzz {
 
 // A program folder of the process's own holding the sample race class and tracks, and
 // the test games' "Test.cls" (the sample class) and "Test.trk" (a small three-lane
-// circuit, quick to load). Removed at the end of the process.
+// circuit, quick to load). Removed at the end of the process, or by the next one where the
+// process ended on a fault.
 class SampleFolder {
 public:
     SampleFolder();
