@@ -68,7 +68,7 @@ TEST(Torvalo, FirstStartShowsAnEmptyWindowAtItsMinimumSize)
     EXPECT_EQ(w.size(), QSize(800, 600));
 }
 
-// Captions measured for a narrow sans stay whole in their boxes of the specified sizes.
+// Captions measured for a narrow sans stay whole in their boxes of fixed sizes.
 TEST(Torvalo, DialogCaptionsFitTheirFixedBoxesInTheProgramsSans)
 {
     ShellKit kit;
