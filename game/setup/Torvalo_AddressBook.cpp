@@ -3,13 +3,12 @@
 #include "game/setup/NewGameSetup.h"
 #include "game/setup/SetupSettings.h"
 #include "platform/QtDialogLayout.h"
+#include "platform/QtSelectOnFocus.h"
 #include "platform/SettingsStore.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace tvo {
 namespace {
@@ -45,7 +44,7 @@ Torvalo_AddressBook::Torvalo_AddressBook(const std::vector<std::string>& drivers
     local_->setObjectName(QStringLiteral("LocalEMailTxt"));
     local_->setToolTip(QStringLiteral("Enter the local E-Mail address"));
     placeTwips(local_, 2220, 180, 2895, 315);
-    local_->installEventFilter(this);
+    selectAllOnFocus(*local_);
     connect(local_, &QLineEdit::textChanged, this, &Torvalo_AddressBook::updateOk);
     for (std::size_t r = 0; r < drivers.size(); ++r) {
         const int row = static_cast<int>(r);
@@ -57,7 +56,7 @@ Torvalo_AddressBook::Torvalo_AddressBook(const std::vector<std::string>& drivers
         address->setObjectName(controlName("RemoteEMailTxt", row));
         address->setToolTip(QStringLiteral("Enter the player's E-Mail address"));
         placeTwips(address, 2220, 960 + 300 * row, 2895, 315);
-        address->installEventFilter(this);
+        selectAllOnFocus(*address);
         connect(address, &QLineEdit::textChanged, this, [this, address](const QString& text) {
             if (text.isEmpty()) address->setText(QString::fromLatin1(LocalAddress));
             updateOk();
@@ -74,13 +73,6 @@ Torvalo_AddressBook::Torvalo_AddressBook(const std::vector<std::string>& drivers
     local_->setText(QString::fromStdString(settings_.GetSetting(GameApplication, "Settings", "LocalEMail")));
     updateOk();
     centreOver(this, parent);
-}
-
-bool Torvalo_AddressBook::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-    return QDialog::eventFilter(watched, event);
 }
 
 std::string Torvalo_AddressBook::localEMail() const { return local_->text().trimmed().toStdString(); }

@@ -28,9 +28,6 @@ public:
 public slots:
     void reject() override {} // OK is the only exit
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void updateOk();
     void onOk();
