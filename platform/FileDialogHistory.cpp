@@ -1,24 +1,17 @@
 #include "platform/FileDialogHistory.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/AsciiCase.h"
+
 #include <filesystem>
 
 namespace tvo {
 
 namespace {
 
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string extensionOf(const std::string& path)
 {
     const std::string ext = std::filesystem::path(path).extension().string();
-    return ext.size() > 1 ? lowered(ext.substr(1)) : std::string();
+    return ext.size() > 1 ? asciiLowered(ext.substr(1)) : std::string();
 }
 
 } // namespace
@@ -31,7 +24,7 @@ FileDialogHistory::FileDialogHistory(SettingsStore& store, std::string applicati
 
 std::string FileDialogHistory::section(const std::string& extension) const
 {
-    return "FileHistory\\" + lowered(extension);
+    return "FileHistory\\" + asciiLowered(extension);
 }
 
 void FileDialogHistory::record(const std::string& path)

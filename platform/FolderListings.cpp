@@ -1,22 +1,11 @@
 #include "platform/FolderListings.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/AsciiCase.h"
+
 #include <system_error>
 
 namespace tvo {
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string folded(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return name;
-}
-
-} // namespace
 
 const FolderListings::Listing& FolderListings::listing(const fs::path& dir)
 {
@@ -29,7 +18,7 @@ const FolderListings::Listing& FolderListings::listing(const fs::path& dir)
     listing.known = !error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
     for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        listing.byFoldedName[folded(name)].push_back(name);
+        listing.byFoldedName[asciiLowered(name)].push_back(name);
         listing.names.insert(std::move(name));
     }
     return listing;
@@ -41,7 +30,7 @@ std::optional<fs::path> FolderListings::entry(const fs::path& dir, const std::st
     std::error_code error;
     if (!listed.known) return fs::exists(dir / name, error) ? std::optional<fs::path>(dir / name) : std::nullopt;
     if (listed.names.contains(name)) return dir / name;
-    const auto variants = listed.byFoldedName.find(folded(name));
+    const auto variants = listed.byFoldedName.find(asciiLowered(name));
     if (variants == listed.byFoldedName.end() || variants->second.size() != 1) return std::nullopt;
     return dir / variants->second.front();
 }

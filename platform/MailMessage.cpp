@@ -1,5 +1,6 @@
 #include "platform/MailMessage.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Cp1252.h"
 #include "platform/MimeBytesView.h"
 #include "platform/MimeStringSink.h"
@@ -7,7 +8,6 @@
 #include <gmime/gmime.h>
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <mutex>
 
@@ -24,13 +24,6 @@ void initGMime()
 std::string withoutLineEnds(std::string text)
 {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    return text;
-}
-
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -60,7 +53,7 @@ std::string decodedContent(GMimePart* part)
 // Text of another charset as Windows-1252 bytes; unknown charsets are taken as they are.
 std::string toCp1252(std::string bytes, const char* charset)
 {
-    const std::string name = lowered(charset ? charset : "");
+    const std::string name = asciiLowered(charset ? charset : "");
     if (name.empty() || name == "us-ascii" || name == "windows-1252" || name == "cp1252" ||
         name == "iso-8859-1" || name == "latin1")
         return bytes;

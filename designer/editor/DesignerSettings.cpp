@@ -1,9 +1,9 @@
 #include "designer/editor/DesignerSettings.h"
 
 #include "designer/editor/RoundTripText.h"
+#include "platform/AsciiCase.h"
 #include "platform/Units.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -35,9 +35,7 @@ std::optional<float> finiteNumber(std::string_view text)
 
 std::optional<bool> truthValue(std::string_view text)
 {
-    std::string lower(trimmed(text));
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = asciiLowered(std::string(trimmed(text)));
     if (lower == "true")
         return true;
     if (lower == "false")

@@ -5,6 +5,7 @@
 #include "game/engine/ShellPort.h"
 #include "game/engine/StepText.h"
 #include "game/engine/TrackViewPort.h"
+#include "platform/AsciiCase.h"
 #include "track/LocationCode.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void GearChoice::ShowCar(int carNumber)
     const Car* current = race.car(race.CurrCar);
     const bool mayAct = carNumber == race.CurrCar &&
                         (race.Game.Type != GameType::EMail ||
-                         (current && step::equalsIgnoreCase(options.LocalEMail, current->EMail)));
+                         (current && equalsIgnoringCase(options.LocalEMail, current->EMail)));
     if (mayAct) {
         controls.DieFrameVisible = true;
         engine_.services().shell.SetDriverCommentEnabled(true);

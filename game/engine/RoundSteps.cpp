@@ -7,6 +7,7 @@
 #include "game/engine/StepText.h"
 #include "game/engine/TrackViewPort.h"
 #include "game/files/RunningOrder.h"
+#include "platform/AsciiCase.h"
 #include "track/LocationCode.h"
 
 #include <algorithm>
@@ -214,7 +215,7 @@ void RoundSteps::showDriver(int carNumber, std::string& text)
         std::string line = "Current Driver: " + car->DriverName;
         if (race.Game.Type == GameType::EMail) {
             line += " (" + car->EMail + ")";
-            engine_.services().shell.SetSendMailEnabled(!step::equalsIgnoreCase(options.LocalEMail, car->EMail) &&
+            engine_.services().shell.SetSendMailEnabled(!equalsIgnoringCase(options.LocalEMail, car->EMail) &&
                                                         !options.AutoMailChk);
         }
         engine_.log().line(5, line, Type::CurrentDriver, Icon::Driver, GameLogColor::Black);

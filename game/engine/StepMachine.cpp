@@ -4,6 +4,7 @@
 #include "game/engine/RaceEngine.h"
 #include "game/engine/ShellPort.h"
 #include "game/engine/StepText.h"
+#include "platform/AsciiCase.h"
 
 namespace tvo {
 
@@ -100,7 +101,7 @@ void StepMachine::runTail(const std::string& text)
 
     const Car* current = race.currentCar();
     if (options.AutoMailChk && race.Game.Type == GameType::EMail && step::endsWithWait(text) && current &&
-        !step::equalsIgnoreCase(options.LocalEMail, current->EMail))
+        !equalsIgnoringCase(options.LocalEMail, current->EMail))
         engine_.services().shell.GameFileSend();
 }
 

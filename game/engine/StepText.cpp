@@ -1,7 +1,6 @@
 #include "game/engine/StepText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace tvo::step {
@@ -65,13 +64,6 @@ std::string moveText(const std::vector<int>& moves)
         text += moves[k] >= 0 ? " " + std::to_string(moves[k]) : std::to_string(moves[k]);
     }
     return text;
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
 }
 
 } // namespace tvo::step

@@ -33,7 +33,5 @@ std::string positionsText(const std::vector<int>& positions);
 // for no space. moves[0] is the start space and is not listed.
 std::string moveText(const std::vector<int>& moves);
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b);
-
 } // namespace step
 } // namespace tvo

@@ -6,11 +6,11 @@
 #include "game/files/GameFileHost.h"
 #include "game/files/RaceState.h"
 #include "game/files/RaceTrackLoader.h"
+#include "platform/AsciiCase.h"
 #include "platform/MessageBox.h"
 #include "track/ItemReader.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tvo {
 
@@ -18,13 +18,6 @@ namespace {
 
 // The version messages end with where to get a newer program; we name no address.
 constexpr const char* DownloadLine = "the place you obtained Torvalo from.";
-
-bool sameAddress(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 double versionNumber(const std::string& text) { return parseLeadingNumber(text).value_or(0.0); }
 
@@ -185,7 +178,7 @@ void GameFileReader::commit(RaceState& race, RaceState& scratch, GameFileContent
 void GameFileReader::askLocalEMail(const RaceState& race)
 {
     const std::string local = host_.localEMail();
-    if (std::ranges::any_of(race.Cars, [&](const Car& car) { return sameAddress(car.EMail, local); })) return;
+    if (std::ranges::any_of(race.Cars, [&](const Car& car) { return equalsIgnoringCase(car.EMail, local); })) return;
     std::vector<std::string> addresses;
     for (const Car& car : race.Cars) addresses.push_back(car.EMail);
     host_.SelectLocalEMail(addresses);
@@ -200,7 +193,7 @@ void GameFileReader::bringUpWindow(const RaceState& race)
     host_.LoadRecentGames();
     host_.enableTrackInfo();
     const Car& current = race.Cars[race.CurrCar];
-    host_.setSendMailEnabled(!options.autoMail && email && !sameAddress(current.EMail, host_.localEMail()));
+    host_.setSendMailEnabled(!options.autoMail && email && !equalsIgnoringCase(current.EMail, host_.localEMail()));
     host_.showTrackView(options.showScrollBars);
     host_.CenterOnCar(race.CurrCar);
     host_.FillStartGridGrid();

@@ -1,20 +1,12 @@
 #include "game/shell/GameFileMessage.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace tvo {
 
 namespace {
-
-bool endsWithTvo(std::string_view name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string ext(name.substr(name.size() - 4));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".tvo";
-}
 
 std::string fromBody(const std::string& body)
 {
@@ -39,7 +31,7 @@ std::string fromBody(const std::string& body)
 const MailAttachment* gameFileAttachment(const std::vector<MailAttachment>& attachments)
 {
     for (const MailAttachment& file : attachments)
-        if (endsWithTvo(file.fileName) && std::string_view(file.data).starts_with(GameFileFirstLine))
+        if (endsWithIgnoringCase(file.fileName, ".tvo") && std::string_view(file.data).starts_with(GameFileFirstLine))
             return &file;
     return nullptr;
 }

@@ -1,8 +1,9 @@
 #include "game/shell/GameMenuItems.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace tvo {
 
@@ -59,13 +60,6 @@ std::vector<std::string> recentGameCaptions(const std::vector<std::string>& path
     return captions;
 }
 
-bool isGameFilePath(std::string_view path)
-{
-    if (path.size() < 4)
-        return false;
-    std::string ending(path.substr(path.size() - 4));
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ending == ".tvo";
-}
+bool isGameFilePath(std::string_view path) { return endsWithIgnoringCase(path, ".tvo"); }
 
 } // namespace tvo
