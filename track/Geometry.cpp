@@ -9,6 +9,9 @@ constexpr double Pi = 3.14159265358979;
 
 float radians(int angle) { return static_cast<float>(angle * (Pi / 180.0)); }
 
+// The offset of a point from the centre, rounded to float before the turn.
+double offset(float p, float c) { return static_cast<float>(static_cast<double>(p) - c); }
+
 } // namespace
 
 AngleTurn::AngleTurn(int angle)
@@ -18,19 +21,14 @@ AngleTurn::AngleTurn(int angle)
     sin_ = std::sin(a);
 }
 
-// The offsets from the centre are rounded to float before the turn.
 double AngleTurn::x(float px, float py, float cx, float cy) const
 {
-    const double dx = static_cast<float>(static_cast<double>(px) - cx);
-    const double dy = static_cast<float>(static_cast<double>(py) - cy);
-    return cx + (dx * cos_ - dy * sin_);
+    return cx + (offset(px, cx) * cos_ - offset(py, cy) * sin_);
 }
 
 double AngleTurn::y(float px, float py, float cx, float cy) const
 {
-    const double dx = static_cast<float>(static_cast<double>(px) - cx);
-    const double dy = static_cast<float>(static_cast<double>(py) - cy);
-    return cy + (dx * sin_ + dy * cos_);
+    return cy + (offset(px, cx) * sin_ + offset(py, cy) * cos_);
 }
 
 double RotateX(float x, float y, int angle, float cx, float cy) { return AngleTurn(angle).x(x, y, cx, cy); }

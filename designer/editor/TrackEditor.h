@@ -29,6 +29,8 @@
 
 namespace tvo {
 
+struct KeyAction;
+
 // What the property panel shows of the current space: the symbol combo's item (-1 when no
 // item carries the space's code), the position text, the grid position and the gap item.
 struct SpacePanel {
@@ -233,7 +235,7 @@ public:
     bool isEnabled(std::string_view name) const;
 
 private:
-    void runKey(const struct KeyAction& action);
+    void runKey(const KeyAction& action);
     bool polyToolbarClick(std::string_view key);
     BackgroundPolygon* currentPolygon();
     bool hasCurrentVertex();

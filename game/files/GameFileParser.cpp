@@ -171,7 +171,7 @@ private:
         out_.rounds.assign(1, {});
         while (const auto line = in_.next()) {
             std::string step = cp1252ToUtf8(*line);
-            if (step.find('\r') != std::string::npos) std::erase(step, '\r');
+            std::erase(step, '\r');
             if (step == GameFileLabel::LogRows) break;
             if (startsWith(step, MailSentPrefix)) continue;
             if (startsWith(step, "ROUN")) {
